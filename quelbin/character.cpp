@@ -1,0 +1,3 @@
+// character.cpp
+
+#include "internal.h"

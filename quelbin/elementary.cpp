@@ -1,0 +1,3 @@
+// elementary.cpp
+
+#include "internal.h"

@@ -1,0 +1,3 @@
+// power.cpp
+
+#include "internal.h"

@@ -1,0 +1,114 @@
+// harness.h: compare results by bit pattern and run each case through both
+// forms of an entry point.
+#ifndef QUELBIN_TESTS_HARNESS_H
+#define QUELBIN_TESTS_HARNESS_H
+
+#include <bit>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "quelbin.h"
+
+namespace qbtest {
+
+inline std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
+inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+inline float real_bits(std::uint32_t b) { return std::bit_cast<float>(b); }
+inline double double_bits(std::uint64_t b) { return std::bit_cast<double>(b); }
+
+// Values that a table cannot spell as literals.
+inline const float real_nan = real_bits(0x7FC00000u);
+inline const float real_inf = real_bits(0x7F800000u);
+inline const double double_nan = double_bits(0x7FF8000000000000u);
+inline const double double_inf = double_bits(0x7FF0000000000000u);
+
+// Equal bit for bit: +0.0 differs from -0.0, and NaNs compare by sign and
+// payload.
+inline bool same(int a, int b) { return a == b; }
+inline bool same(float a, float b) { return bits(a) == bits(b); }
+inline bool same(double a, double b) { return bits(a) == bits(b); }
+inline bool same(const complex_struct &a, const complex_struct &b)
+{
+    return same(a._r, b._r) && same(a._i, b._i);
+}
+
+inline std::string show(int x) { return std::to_string(x); }
+inline std::string show(float x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9g [0x%08" PRIX32 "]", static_cast<double>(x), bits(x));
+    return text;
+}
+inline std::string show(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g [0x%016" PRIX64 "]", x, bits(x));
+    return text;
+}
+inline std::string show(const complex_struct &x)
+{
+    return "(" + show(x._r) + ", " + show(x._i) + ")";
+}
+
+template <class... A>
+std::string show_operands(const A &...operands)
+{
+    std::string text;
+    ((text += (text.empty() ? "" : ", ") + show(operands)), ...);
+    return text;
+}
+
+// Runs one case through an entry point and its by-reference twin. Checks that
+// both give `expected` bit for bit, that the by-reference form leaves its
+// operands as they were, and, for two operands of one type, that the same
+// address may stand for both. The operands live in memory the compiler cannot
+// see through, so nothing is folded at compile time.
+template <class R, class... A>
+void expect_both(const char *name, R (*by_value)(A...), R (*by_reference)(const A *...),
+                 std::type_identity_t<R> expected, std::type_identity_t<A>... operands)
+{
+    std::tuple<A...> stored{operands...};
+    const auto before = stored;
+    const std::string where = std::string(name) + "(" + show_operands(operands...) + ")";
+
+    R value = std::apply(by_value, stored);
+    EXPECT_TRUE(same(value, expected))
+        << where << " gave " << show(value) << ", expected " << show(expected);
+
+    R reference = std::apply([&](A &...in_memory) { return by_reference(&in_memory...); }, stored);
+    EXPECT_TRUE(same(reference, expected))
+        << where << "_cbr gave " << show(reference) << ", expected " << show(expected);
+    EXPECT_EQ(0, std::memcmp(&before, &stored, sizeof stored)) << where << "_cbr wrote an operand";
+
+    if constexpr (sizeof...(A) == 2) {
+        using A1 = std::tuple_element_t<0, std::tuple<A...>>;
+        using A2 = std::tuple_element_t<1, std::tuple<A...>>;
+        if constexpr (std::is_same_v<A1, A2>) {
+            A1 one = std::get<0>(stored);
+            const A1 copy = one;
+            R twice = by_reference(&one, &one);
+            R expected_twice = by_value(copy, copy);
+            EXPECT_TRUE(same(twice, expected_twice))
+                << name << "_cbr with one address for both operands gave " << show(twice)
+                << ", the by-value form " << show(expected_twice);
+            EXPECT_EQ(0, std::memcmp(&copy, &one, sizeof one));
+        }
+    }
+}
+
+} // namespace qbtest
+
+// QB_EXPECT_BOTH(qb_amod, expected, arg1, arg2): the case through qb_amod and
+// qb_amod_cbr.
+#define QB_EXPECT_BOTH(entry_point, expected, ...) \
+    ::qbtest::expect_both(#entry_point, entry_point, entry_point##_cbr, expected, __VA_ARGS__)
+
+#endif // QUELBIN_TESTS_HARNESS_H
