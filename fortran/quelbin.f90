@@ -1190,8 +1190,10 @@ contains
     character(len=:), allocatable :: text
     character(kind=c_char), pointer :: chars(:)
     integer :: n
-    text = ''
-    if (.not. c_associated(p)) return
+    if (.not. c_associated(p)) then
+      text = ''
+      return
+    end if
     call c_f_pointer(p, chars, [huge(0)])
     n = 0
     do while (chars(n + 1) /= c_null_char)
