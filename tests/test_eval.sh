@@ -103,6 +103,9 @@ diff <("$eval_tool" --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | 
   >/tmp/quelbin-eval.$$ || report "--list differs from quelbin.h: $(head -5 /tmp/quelbin-eval.$$)"
 "$eval_tool" --version | grep -q '^libquelbin 1.1 (plus local changes), compiled ' \
   || report "--version"
+# Without --library it takes the library built beside it.
+"$eval_tool" --version | grep -qx "$(realpath "$(dirname "$eval_tool")")/libquelbin.so.1.1.0" \
+  || report "--version: $("$eval_tool" --version | tail -n 1)"
 
 rm -f /tmp/quelbin-eval.$$
 [ $skipped -eq 0 ] || echo "quelbin-eval: $skipped cases skipped: their entry points are not built yet"

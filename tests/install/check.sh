@@ -45,11 +45,11 @@ install)
   done
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
-  # The installed evaluator finds the installed library beside it.
-  readelf -d "$QB_PREFIX/bin/quelbin-eval" | grep -q "RUNPATH.*\[\$ORIGIN/../$QB_LIBDIR\]" \
-    || fail "quelbin-eval's RUNPATH: $(readelf -d "$QB_PREFIX/bin/quelbin-eval" | grep PATH)"
+  # The installed evaluator finds the installed library.
   [ "$("$QB_PREFIX/bin/quelbin-eval" int_r -2.9)" = "-2  0xfffffffe" ] \
     || fail "the installed quelbin-eval"
+  "$QB_PREFIX/bin/quelbin-eval" --version | grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" \
+    || fail "the installed quelbin-eval loads $("$QB_PREFIX/bin/quelbin-eval" --version | tail -n 1)"
   ;;
 find-package)
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \

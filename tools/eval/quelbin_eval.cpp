@@ -10,6 +10,7 @@
 // status 2; the library is called only with operands it accepts.
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cctype>
@@ -518,11 +519,11 @@ CHAR's result is one character, printed with its code.
 
 Options:
   --library FILE   load FILE instead of libquelbin.so.1, which is looked for
-                   in LD_LIBRARY_PATH, then beside this program (the build
-                   tree, or ../lib where installed), then where the system
-                   keeps its libraries
+                   beside this program (the build tree), then in the library
+                   directory of its installation (../lib), then where the
+                   dynamic loader looks (LD_LIBRARY_PATH, the system's)
   --list           every entry point with its C signature
-  --version        the loaded library's version and build stamp
+  --version        the loaded library's version, build stamp and file
 
 Exit status: 0 result printed; 1 the library could not be loaded or lacks
 the entry point; 2 bad usage: unknown name, wrong operand count, an operand
@@ -566,12 +567,41 @@ void *load(const char *file)
     return library;
 }
 
+// Without --library: the copy beside this program (the build tree), the one
+// in the library directory of its installation, then the loader's search.
+void *load_default()
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        std::string directory(self, static_cast<std::size_t>(length));
+        directory.erase(directory.rfind('/') + 1);
+        for (const std::string &candidate :
+             {directory + default_library,
+              directory + QB_BIN_TO_LIB + "/" + default_library}) {
+            if (access(candidate.c_str(), F_OK) == 0)
+                return load(candidate.c_str());
+        }
+    }
+    return load(default_library);
+}
+
+// The file the entry points were found in.
+std::string loaded_file(void *symbol)
+{
+    Dl_info info;
+    if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr)
+        return "?";
+    char real[4096];
+    return realpath(info.dli_fname, real) != nullptr ? real : info.dli_fname;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const char *library_file = default_library;
+    const char *library_file = nullptr;
     if (arguments.size() >= 1 && arguments[0] == "--library") {
         if (arguments.size() < 2)
             return usage_error("--library needs a file name");
@@ -592,16 +622,17 @@ int main(int argc, char **argv)
         return 0;
     }
     if (command == "--version") {
-        void *library = load(library_file);
+        void *library = library_file ? load(library_file) : load_default();
         if (library == nullptr)
             return exit_library;
         auto version = static_cast<const char *const *>(dlsym(library, "libquelbin_ver_string"));
         auto stamp = static_cast<const char *const *>(dlsym(library, "libquelbin_who_string"));
         if (version == nullptr || stamp == nullptr) {
-            std::fprintf(stderr, "quelbin-eval: %s has no identification strings\n", library_file);
+            std::fprintf(stderr, "quelbin-eval: the library has no identification strings\n");
             return exit_library;
         }
-        std::printf("libquelbin %s, %s\n", *version, *stamp);
+        std::printf("libquelbin %s, %s\n%s\n", *version, *stamp,
+                    loaded_file(const_cast<const char **>(version)).c_str());
         return 0;
     }
     if (command.size() > 1 && command[0] == '-' &&
@@ -637,12 +668,13 @@ int main(int argc, char **argv)
         return usage_error(std::string(entry->name) + " takes exactly one character, not " +
                            std::to_string(operands[0].characters.size()));
 
-    void *library = load(library_file);
+    void *library = library_file ? load(library_file) : load_default();
     if (library == nullptr)
         return exit_library;
     void *symbol = dlsym(library, entry->name);
     if (symbol == nullptr) {
-        std::fprintf(stderr, "quelbin-eval: %s does not export %s\n", library_file, entry->name);
+        std::fprintf(stderr, "quelbin-eval: %s does not export %s\n",
+                     loaded_file(dlsym(library, "libquelbin_ver_string")).c_str(), entry->name);
         return exit_library;
     }
     const Value value = entry->call(symbol, operands);
