@@ -158,6 +158,13 @@ complex_struct f2c_complex(complex_struct *z)
 
 double square(double x) { return x * x; }
 
+// The four routines that CSIN and CCOS both call, once each.
+double sin_cos_sinh_cosh(const complex_struct &z)
+{
+    const double x = z._r, y = z._i;
+    return std::sin(x) * std::cosh(y) + std::cos(x) * std::sinh(y);
+}
+
 } // namespace
 
 // One operand or two, from the pools named; both forms and the empty floor.
@@ -333,16 +340,10 @@ void register_rows()
                                 static_cast<double>(complex_any[k]._r)));
     F2C("clog", f2c_complex<c_log>(&complex_any[k]));
     ROW_1("csin", qb_csin, complex_any, empty_c_c);
-    LIBM("csin", std::sin(static_cast<double>(complex_any[k]._r)) *
-                         std::cosh(static_cast<double>(complex_any[k]._i)) +
-                     std::cos(static_cast<double>(complex_any[k]._r)) *
-                         std::sinh(static_cast<double>(complex_any[k]._i)));
+    LIBM("csin", sin_cos_sinh_cosh(complex_any[k]));
     F2C("csin", f2c_complex<c_sin>(&complex_any[k]));
     ROW_1("ccos", qb_ccos, complex_any, empty_c_c);
-    LIBM("ccos", std::cos(static_cast<double>(complex_any[k]._r)) *
-                         std::cosh(static_cast<double>(complex_any[k]._i)) -
-                     std::sin(static_cast<double>(complex_any[k]._r)) *
-                         std::sinh(static_cast<double>(complex_any[k]._i)));
+    LIBM("ccos", sin_cos_sinh_cosh(complex_any[k]));
     F2C("ccos", f2c_complex<c_cos>(&complex_any[k]));
 
     // Exponentiation: one representative (bench_power measures the family).
