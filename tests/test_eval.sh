@@ -6,20 +6,15 @@
 set -uo pipefail
 eval_tool=$1
 header=$2
-failed=0 skipped=0
+failed=0
 
 report() { echo "FAIL: quelbin-eval $1"; failed=1; }
 
-# ok EXPECTED ARGS...: exit 0 and exactly EXPECTED on standard output. A case
-# whose entry point the library does not export yet is skipped.
+# ok EXPECTED ARGS...: exit 0 and exactly EXPECTED on standard output.
 ok() {
   local expected=$1 output status
   shift
   output=$("$eval_tool" "$@" 2>/tmp/quelbin-eval.$$) status=$?
-  if [ $status -eq 1 ] && grep -q 'does not export' /tmp/quelbin-eval.$$; then
-    skipped=$((skipped + 1))
-    return
-  fi
   [ $status -eq 0 ] && [ "$output" = "$expected" ] \
     || report "$*: status $status, printed '$output', expected '$expected' ($(cat /tmp/quelbin-eval.$$))"
 }
@@ -108,5 +103,4 @@ diff <("$eval_tool" --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | 
   || report "--version: $("$eval_tool" --version | tail -n 1)"
 
 rm -f /tmp/quelbin-eval.$$
-[ $skipped -eq 0 ] || echo "quelbin-eval: $skipped cases skipped: their entry points are not built yet"
 exit $failed
