@@ -20,7 +20,6 @@ namespace {
 
 using namespace qbtest;
 
-using routine_1 = double (*)(double);
 
 const float real_max = real_bits(0x7F7FFFFFu);
 const float real_min_normal = real_bits(0x00800000u);
