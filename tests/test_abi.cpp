@@ -74,9 +74,9 @@ TEST(Abi, ListHasEveryEntryPoint)
         EXPECT_FALSE(name.rfind("qb_power_", 0) == 0 && name.ends_with("_cbr")) << name;
 }
 
-// The library exports exactly the names of the list: nothing more (no helper
-// leaks out), nothing less (every entry point and its twin is built).
-TEST(Abi, ExportsExactlyTheList)
+// The library exports exactly the listed names: every entry point, every
+// _cbr twin, the three strings, and nothing of its own besides.
+TEST(Abi, ExportsExactlyTheListedNames)
 {
     const std::set<std::string> listed = listed_names();
     const std::set<std::string> exported = exported_names();
@@ -84,7 +84,7 @@ TEST(Abi, ExportsExactlyTheList)
     for (const std::string &name : exported)
         EXPECT_TRUE(listed.count(name)) << "exported but not an entry point: " << name;
     for (const std::string &name : listed)
-        EXPECT_TRUE(exported.count(name)) << "listed but not exported: " << name;
+        EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
 }
 
 TEST(Abi, SonameAndRuntimeDependencies)
