@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -58,11 +59,14 @@ class Mismatches {
 public:
     static constexpr std::size_t shown = 8;
 
-    void add(const std::string &line)
+    // describe() makes the line, only for the first few mismatches.
+    template <class Describe>
+    void add(Describe describe)
     {
-        if (count_.fetch_add(1) < shown) {
+        if (count_.fetch_add(1, std::memory_order_relaxed) < shown) {
+            std::string line = describe();
             const std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
+            lines_.push_back(std::move(line));
         }
     }
     std::uint64_t count() const { return count_.load(); }

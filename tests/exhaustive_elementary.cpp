@@ -35,9 +35,11 @@ void against_routine(const Function &f)
             const float value = f.by_value(arg);
             const float reference = f.by_reference(&in_memory);
             if (!same(value, expected) || !same(reference, expected) || bits(in_memory) != b)
-                mismatches.add(std::string(f.name) + "(" + show(arg) + ") gave " + show(value) +
-                               ", _cbr " + show(reference) + ", expected " + show(expected) +
-                               (bits(in_memory) != b ? "; _cbr wrote its operand" : ""));
+                mismatches.add([&] {
+                    return std::string(f.name) + "(" + show(arg) + ") gave " + show(value) +
+                           ", _cbr " + show(reference) + ", expected " + show(expected) +
+                           (bits(in_memory) != b ? "; _cbr wrote its operand" : "");
+                });
         });
     }
 }

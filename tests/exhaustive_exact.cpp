@@ -199,10 +199,12 @@ void against_model(const char *name, R (*by_value)(float), R (*by_reference)(con
             const P value = pattern(by_value(real_bits(b)));
             const P reference = pattern(by_reference(&in_memory));
             if (value != expected || reference != expected || bits(in_memory) != b)
-                mismatches.add(std::string(name) + "(" + hex(b, 8) + ") gave " +
-                               show_pattern(value) + ", _cbr " + show_pattern(reference) +
-                               ", expected " + show_pattern(expected) +
-                               (bits(in_memory) != b ? "; _cbr wrote its operand" : ""));
+                mismatches.add([&] {
+                    return std::string(name) + "(" + hex(b, 8) + ") gave " + show_pattern(value) +
+                           ", _cbr " + show_pattern(reference) + ", expected " +
+                           show_pattern(expected) +
+                           (bits(in_memory) != b ? "; _cbr wrote its operand" : "");
+                });
         });
     }
 }
