@@ -74,21 +74,17 @@ TEST(Abi, ListHasEveryEntryPoint)
         EXPECT_FALSE(name.rfind("qb_power_", 0) == 0 && name.ends_with("_cbr")) << name;
 }
 
-TEST(Abi, ExportsListedNamesOnly)
+// The library exports exactly the listed names: every entry point, every
+// _cbr twin, the three strings, and nothing of its own besides.
+TEST(Abi, ExportsExactlyTheListedNames)
 {
     const std::set<std::string> listed = listed_names();
     const std::set<std::string> exported = exported_names();
     ASSERT_FALSE(exported.empty()) << "readelf found no symbols in " QB_LIBRARY_FILE;
     for (const std::string &name : exported)
         EXPECT_TRUE(listed.count(name)) << "exported but not an entry point: " << name;
-    // Every by-value entry point built so far comes with its twin.
-    for (const std::string &name : exported) {
-        if (listed.count(name + "_cbr"))
-            EXPECT_TRUE(exported.count(name + "_cbr")) << name << " lacks its _cbr twin";
-    }
-    for (const char *name : {"libquelbin_ver_string", "libquelbin_who_string",
-                             "libquelbin_vessa_string"})
-        EXPECT_TRUE(exported.count(name)) << name;
+    for (const std::string &name : listed)
+        EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
 }
 
 TEST(Abi, SonameAndRuntimeDependencies)

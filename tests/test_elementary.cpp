@@ -14,12 +14,12 @@
 #include <string>
 
 #include "harness.h"
+#include "real_functions.h"
 
 namespace {
 
 using namespace qbtest;
 
-using routine_1 = double (*)(double);
 
 const float real_max = real_bits(0x7F7FFFFFu);
 const float real_min_normal = real_bits(0x00800000u);
@@ -41,26 +41,6 @@ void in_each_rounding_mode(Check check)
     std::fesetround(FE_TONEAREST);
 }
 
-struct RealFunction {
-    const char *name;
-    float (*by_value)(float);
-    float (*by_reference)(const float *);
-    double (*double_by_value)(double);
-    double (*double_by_reference)(const double *);
-    routine_1 routine;
-};
-
-#define QB_FUNCTION(real, dp, routine) {#real, real, real##_cbr, dp, dp##_cbr, ::routine}
-const RealFunction real_functions[] = {
-    QB_FUNCTION(qb_sqrt, qb_dsqrt, sqrt),   QB_FUNCTION(qb_exp, qb_dexp, exp),
-    QB_FUNCTION(qb_alog, qb_dlog, log),     QB_FUNCTION(qb_alog10, qb_dlog10, log10),
-    QB_FUNCTION(qb_sin, qb_dsin, sin),      QB_FUNCTION(qb_cos, qb_dcos, cos),
-    QB_FUNCTION(qb_tan, qb_dtan, tan),      QB_FUNCTION(qb_asin, qb_dasin, asin),
-    QB_FUNCTION(qb_acos, qb_dacos, acos),   QB_FUNCTION(qb_atan, qb_datan, atan),
-    QB_FUNCTION(qb_sinh, qb_dsinh, sinh),   QB_FUNCTION(qb_cosh, qb_dcosh, cosh),
-    QB_FUNCTION(qb_tanh, qb_dtanh, tanh),
-};
-#undef QB_FUNCTION
 
 // Ordinary operands, the edges of the REAL range, operands outside the
 // routines' domains, the overflow thresholds of EXP, SINH and COSH, and

@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 
 #include "harness.h"
+#include "real_functions.h"
 
 namespace {
 
@@ -148,32 +149,15 @@ void expect_calls_both(const char *name, R (*by_value)(A...), R (*by_reference)(
 
 TEST(ElementaryCalls, RealAndDoublePrecisionCallTheirRoutineOnce)
 {
-    struct Function {
-        const char *routine;
-        float (*real)(float);
-        float (*real_cbr)(const float *);
-        double (*dp)(double);
-        double (*dp_cbr)(const double *);
-    };
-#define QB_FUNCTION(routine, real, dp) {#routine, real, real##_cbr, dp, dp##_cbr}
-    const Function functions[] = {
-        QB_FUNCTION(sqrt, qb_sqrt, qb_dsqrt),   QB_FUNCTION(exp, qb_exp, qb_dexp),
-        QB_FUNCTION(log, qb_alog, qb_dlog),     QB_FUNCTION(log10, qb_alog10, qb_dlog10),
-        QB_FUNCTION(sin, qb_sin, qb_dsin),      QB_FUNCTION(cos, qb_cos, qb_dcos),
-        QB_FUNCTION(tan, qb_tan, qb_dtan),      QB_FUNCTION(asin, qb_asin, qb_dasin),
-        QB_FUNCTION(acos, qb_acos, qb_dacos),   QB_FUNCTION(atan, qb_atan, qb_datan),
-        QB_FUNCTION(sinh, qb_sinh, qb_dsinh),   QB_FUNCTION(cosh, qb_cosh, qb_dcosh),
-        QB_FUNCTION(tanh, qb_tanh, qb_dtanh),
-    };
-#undef QB_FUNCTION
     // The REAL 0.1 reaches the routine widened exactly, not as the double 0.1.
     const float real_arg = 0.1f;
     const double dp_arg = 0.1;
-    for (const Function &f : functions) {
-        const std::string name = std::string("entry point calling ") + f.routine;
-        expect_calls_both(name.c_str(), f.real, f.real_cbr,
-                          {{f.routine, static_cast<double>(real_arg), 0.0}}, real_arg);
-        expect_calls_both(name.c_str(), f.dp, f.dp_cbr, {{f.routine, dp_arg, 0.0}}, dp_arg);
+    for (const RealFunction &f : real_functions) {
+        const std::string name = std::string("entry point calling ") + f.routine_name;
+        expect_calls_both(name.c_str(), f.by_value, f.by_reference,
+                          {{f.routine_name, static_cast<double>(real_arg), 0.0}}, real_arg);
+        expect_calls_both(name.c_str(), f.double_by_value, f.double_by_reference,
+                          {{f.routine_name, dp_arg, 0.0}}, dp_arg);
     }
 
     // The first operand is the ordinate, and goes first.

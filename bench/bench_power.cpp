@@ -1,0 +1,106 @@
+// REAL ** INTEGER for the exponents 2 to 20, side by side:
+//   quelbin          qb_power_r_i, called by name through the shared library, as
+//                    a translated program calls it (through the PLT)
+//   quelbin_address  qb_power_r_i called through its address, as a program built
+//                    with -fno-plt calls it
+//   f2c              the f2c runtime's pow_ri (squaring in double), where installed
+//   c_loop           the same float multiplications in the same order, compiled
+//                    here as an ordinary (not inlined) function
+//   call_floor       qb_real_r (REAL of a REAL, the operand itself) called by name:
+//                    the cost of the call into the shared library alone
+// Each iteration makes one call with a base taken from a small table, so the
+// result cannot be folded or hoisted.
+
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "quelbin.h"
+
+#ifdef QB_HAVE_F2C
+extern "C" {
+#include <f2c.h>
+double pow_ri(real *ap, integer *bp);   // f2c.h declares no functions
+}
+#undef abs
+#undef min
+#undef max
+#endif
+
+namespace {
+
+constexpr float bases[] = {0.907149136f, 1.47425568f, 1.0001f, 0.99f,
+                           1.1f,         0.75f,       1.25f,   0.5f};
+constexpr unsigned base_count = sizeof bases / sizeof bases[0];
+
+// Repeated squaring in float, lowest exponent bit first, reciprocal first for
+// a negative exponent.
+extern "C" __attribute__((noinline)) float c_loop_power(float base, int exponent)
+{
+    if (base == 0)
+        return 0.0f;
+    float result = 1.0f;
+    float factor = base;
+    std::uint32_t bits = static_cast<std::uint32_t>(exponent);
+    if (exponent < 0) {
+        bits = 0u - bits;
+        factor = 1.0f / factor;
+    }
+    for (;;) {
+        if (bits & 1u)
+            result = result * factor;
+        bits >>= 1;
+        if (bits == 0)
+            return result;
+        factor = factor * factor;
+    }
+}
+
+template <class Power>
+void run(benchmark::State &state, Power power)
+{
+    const int exponent = static_cast<int>(state.range(0));
+    unsigned k = 0;
+    for (auto _ : state) {
+        float base = bases[k++ % base_count];
+        int n = exponent;
+        benchmark::DoNotOptimize(base);
+        benchmark::DoNotOptimize(n);
+        float result = power(base, n);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+float (*volatile power_address)(float, int) = qb_power_r_i;
+
+void quelbin(benchmark::State &state) { run(state, qb_power_r_i); }
+void quelbin_address(benchmark::State &state)
+{
+    float (*const power)(float, int) = power_address;
+    run(state, power);
+}
+void c_loop(benchmark::State &state) { run(state, c_loop_power); }
+void call_floor(benchmark::State &state)
+{
+    run(state, [](float base, int) { return qb_real_r(base); });
+}
+BENCHMARK(quelbin)->DenseRange(2, 20);
+BENCHMARK(quelbin_address)->DenseRange(2, 20);
+BENCHMARK(c_loop)->DenseRange(2, 20);
+BENCHMARK(call_floor)->Arg(0);
+
+#ifdef QB_HAVE_F2C
+void f2c(benchmark::State &state)
+{
+    run(state, [](float base, int n) {
+        real a = base;
+        integer b = n;
+        return static_cast<float>(pow_ri(&a, &b));
+    });
+}
+BENCHMARK(f2c)->DenseRange(2, 20);
+#endif
+
+} // namespace
+
+BENCHMARK_MAIN();
