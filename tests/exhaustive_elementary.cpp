@@ -6,27 +6,22 @@
 // the operand on the way in or of a NaN, infinity or signed zero on the way
 // out.
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "exhaustive.h"
 #include "harness.h"
+#include "real_functions.h"
 
 namespace {
 
 using namespace qbtest;
 
-struct Function {
-    const char *name;
-    float (*by_value)(float);
-    float (*by_reference)(const float *);
-    double (*routine)(double);
-};
+class Exhaustive : public ::testing::TestWithParam<RealFunction> {};
 
-void against_routine(const Function &f)
+TEST_P(Exhaustive, AgainstTheRoutine)
 {
+    const RealFunction &f = GetParam();
     for (const RoundingMode &mode : elementary_modes()) {
         every_real(mode, [&](std::uint32_t b, Mismatches &mismatches) {
             const float arg = real_bits(b);
@@ -44,21 +39,8 @@ void against_routine(const Function &f)
     }
 }
 
-#define QB_ROUTINE(name, routine)                                                   \
-    Function{#name, name, name##_cbr, [](double x) { return std::routine(x); }}
-
-TEST(Exhaustive, Sqrt) { against_routine(QB_ROUTINE(qb_sqrt, sqrt)); }
-TEST(Exhaustive, Exp) { against_routine(QB_ROUTINE(qb_exp, exp)); }
-TEST(Exhaustive, Alog) { against_routine(QB_ROUTINE(qb_alog, log)); }
-TEST(Exhaustive, Alog10) { against_routine(QB_ROUTINE(qb_alog10, log10)); }
-TEST(Exhaustive, Sin) { against_routine(QB_ROUTINE(qb_sin, sin)); }
-TEST(Exhaustive, Cos) { against_routine(QB_ROUTINE(qb_cos, cos)); }
-TEST(Exhaustive, Tan) { against_routine(QB_ROUTINE(qb_tan, tan)); }
-TEST(Exhaustive, Asin) { against_routine(QB_ROUTINE(qb_asin, asin)); }
-TEST(Exhaustive, Acos) { against_routine(QB_ROUTINE(qb_acos, acos)); }
-TEST(Exhaustive, Atan) { against_routine(QB_ROUTINE(qb_atan, atan)); }
-TEST(Exhaustive, Sinh) { against_routine(QB_ROUTINE(qb_sinh, sinh)); }
-TEST(Exhaustive, Cosh) { against_routine(QB_ROUTINE(qb_cosh, cosh)); }
-TEST(Exhaustive, Tanh) { against_routine(QB_ROUTINE(qb_tanh, tanh)); }
+INSTANTIATE_TEST_SUITE_P(
+    RealFunctions, Exhaustive, ::testing::ValuesIn(real_functions),
+    [](const ::testing::TestParamInfo<RealFunction> &info) { return std::string(info.param.name); });
 
 } // namespace
