@@ -49,21 +49,37 @@ T truncated(T arg)
     return in_type<T>(arg >= 0 ? std::floor(wide) : std::ceil(wide));
 }
 
+// The half that ANINT adds to its operand, or 0 for a REAL of magnitude 2^23
+// or more, which is whole already and whose sum with one half has the same
+// floor (ceil) as the operand itself. The sum of such a REAL is exact in
+// arithmetic but not in double precision from 2^52 up: rounded upward
+// (downward, for a negative operand) it would become the next double, and
+// ANINT of a whole number would come back as the next REAL, or as an infinity
+// for the largest. In the default rounding mode both ways give the same
+// result. DNINT adds its half always, its rounding being part of the rule.
+template <class T>
+double moved_by_half(double wide, double half)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        if (!(wide < 0x1p23 && wide > -0x1p23))
+            return 0.0;
+    }
+    return half;
+}
+
 // ANINT and DNINT: one half, a DOUBLE PRECISION constant, moves the operand
 // away from zero, and the sum, rounded to double precision as the argument of
-// floor or ceil, is truncated. For a REAL operand the sum is exact; for a
-// DOUBLE PRECISION one its rounding counts: 0.5 - 2^-54 gives 1.0, and
+// floor or ceil, is truncated. For a REAL operand it has the floor (ceil) of
+// the exact sum; for a DOUBLE PRECISION one its rounding counts: 0.5 - 2^-54 gives 1.0, and
 // 2^52 + 1 gives 2^52 + 2 (the tie 2^52 + 1.5 goes to even).
 //   -0.0 takes the non-negative branch: floor(0.5) is +0.0.
 template <class T>
 T nearest_whole(T arg)
 {
-    if (arg >= 0) {
-        const double sum = static_cast<double>(arg) + 0.5;
-        return in_type<T>(std::floor(sum));
-    }
-    const double difference = static_cast<double>(arg) - 0.5;
-    return in_type<T>(std::ceil(difference));
+    const double wide = arg;
+    if (arg >= 0)
+        return in_type<T>(std::floor(wide + moved_by_half<T>(wide, 0.5)));
+    return in_type<T>(std::ceil(wide + moved_by_half<T>(wide, -0.5)));
 }
 
 // NINT and IDNINT: the exact value of arg + 0.5 (arg - 0.5 on the other

@@ -472,8 +472,8 @@ TEST(IntegerExtremes, CrossProduct)
     }
 }
 
-// Under each rounding mode the rules hold as written: the sums of ANINT and
-// NINT are exact, conversions to INTEGER truncate, and what is rounded
+// Under each rounding mode the rules hold as written: ANINT and NINT truncate
+// the exact sum, conversions to INTEGER truncate, and what is rounded
 // (DNINT's sum, DMOD's quotient and product, DIM's difference, AMAX0's
 // conversion) is rounded in the mode in force. The caller's mode is left as it
 // was.
@@ -507,6 +507,14 @@ TEST(RoundingModes, RulesHoldInEveryMode)
         QB_EXPECT_BOTH(qb_anint, +0.0f, below_half_f);
         QB_EXPECT_BOTH(qb_anint, -0.0f, -0.3f);
         QB_EXPECT_BOTH(qb_anint, 0x1p23f + 1.0f, 0x1p23f + 1.0f);
+        // Whole REALs come back unchanged, also where their sum with one half
+        // is not exact in double precision (from 2^52 up).
+        for (float whole : {0x1p23f, 0x1p52f, 0x1.800002p100f, 0x1.fffffep127f}) {
+            QB_EXPECT_BOTH(qb_anint, whole, whole);
+            QB_EXPECT_BOTH(qb_anint, -whole, -whole);
+        }
+        QB_EXPECT_BOTH(qb_anint, +0.0f, 0x1p-149f);
+        QB_EXPECT_BOTH(qb_anint, -0.0f, -0x1p-149f);
         QB_EXPECT_BOTH(qb_dnint, dnint_tie[i], 0x1p52 + 1.0);
         QB_EXPECT_BOTH(qb_dnint, dnint_negative_tie[i], -0x1p52 - 1.0);
         QB_EXPECT_BOTH(qb_dnint, dnint_below_half[i], below_half);

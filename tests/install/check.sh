@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Installs libquelbin into a temporary prefix and uses the installed copy as a
+# client would. One step per ctest entry:
+#   check.sh install       cmake --install, then the files and links installed
+#   check.sh find-package  the example client built with find_package(quelbin)
+#   check.sh pkg-config    the example client built with pkg-config's flags
+#   check.sh fortran       a Fortran program compiled with the installed module
+# The clients are built with the configuration's C flags (QB_FLAGS), -m32
+# included, by QB_CC (and gfortran); the prefix is QB_PREFIX, the library
+# directory below it QB_LIBDIR, the build tree QB_BUILD, the sources QB_SOURCE.
+set -euo pipefail
+mode=$1
+lib="$QB_PREFIX/$QB_LIBDIR"
+work="$QB_PREFIX.work/$mode"
+read -r -a flags <<<"${QB_FLAGS:-}"
+
+fail() { echo "check.sh $mode: $*" >&2; exit 1; }
+
+# The example client's output, against the installed library.
+run_example() {
+  local program=$1 output
+  output=$("$program") || fail "$program failed"
+  grep -qx 'INT(X) = 2, IFIX(-X) = -2, IDINT(2\*\*31 - 0.25) = 2147483647' <<<"$output" \
+    || fail "unexpected output: $output"
+  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$output" \
+    || fail "unexpected output: $output"
+  # The library loaded is the installed one.
+  ldd "$program" | grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " \
+    || fail "$program does not load $lib/libquelbin.so.1: $(ldd "$program")"
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+case $mode in
+install)
+  rm -rf "$QB_PREFIX"
+  cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
+    || fail "cmake --install failed: $(cat "$work/install.log")"
+  for file in "$lib/libquelbin.so.1.1.0" "$QB_PREFIX/include/quelbin.h" \
+              "$QB_PREFIX/include/quelbin.f90" "$lib/pkgconfig/quelbin.pc" \
+              "$lib/cmake/quelbin/quelbinConfig.cmake" \
+              "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
+              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
+    [ -f "$file" ] || fail "not installed: $file"
+  done
+  [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
+  [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
+  # The installed evaluator finds the installed library.
+  [ "$("$QB_PREFIX/bin/quelbin-eval" int_r -2.9)" = "-2  0xfffffffe" ] \
+    || fail "the installed quelbin-eval"
+  "$QB_PREFIX/bin/quelbin-eval" --version | grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" \
+    || fail "the installed quelbin-eval loads $("$QB_PREFIX/bin/quelbin-eval" --version | tail -n 1)"
+  ;;
+find-package)
+  cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
+        -DCMAKE_C_COMPILER="$QB_CC" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
+        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" >"$work.log" 2>&1 \
+    && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
+  run_example "$work/client"
+  ;;
+pkg-config)
+  export PKG_CONFIG_PATH="$lib/pkgconfig"
+  [ "$(pkg-config --modversion quelbin)" = 1.1.0 ] || fail "pkg-config --modversion"
+  read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
+  read -r -a libs <<<"$(pkg-config --libs quelbin)"
+  "$QB_CC" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
+    -o "$work/client" || fail "build failed"
+  LD_LIBRARY_PATH="$lib" run_example "$work/client"
+  ;;
+fortran)
+  fc=${QB_FC:-gfortran}
+  command -v "$fc" >/dev/null || { echo "no Fortran compiler ($fc): skipped"; exit 77; }
+  module=$(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --variable=fortran_module quelbin)
+  cd "$work"
+  "$fc" "${flags[@]}" -c "$module" -o quelbin.o || fail "the module does not compile"
+  "$fc" "${flags[@]}" "$QB_SOURCE/tests/fortran/client.f90" quelbin.o -L"$lib" -lquelbin \
+    -Wl,-rpath,"$lib" -o client || fail "the client does not build"
+  ./client
+  ;;
+*)
+  fail "unknown step"
+  ;;
+esac
