@@ -1,0 +1,44 @@
+// Cases that the exhaustive runs, the fuzz targets and the compiler and flag
+// matrix found, kept as ordinary tests.
+
+#include <cfenv>
+
+#include <xmmintrin.h>
+
+#include "harness.h"
+
+namespace {
+
+using namespace qbtest;
+
+// A REAL of magnitude 2^23 or more is whole, so ANINT gives it back in every
+// rounding mode. Its sum with one half is not exact in double precision from
+// 2^52 on: rounded upward (or downward, for a negative operand) it is the next
+// double, whose floor rounds up to the next REAL (and FLT_MAX to infinity).
+// Disabled until ANINT forms its sum so that it cannot round past the operand.
+TEST(FoundCases, DISABLED_AnintOfWholeRealInDirectedModes)
+{
+    const float whole[] = {0x1p23f, 0x1p52f, 0x1p60f, 0x1.fffffep127f, 0x1.800002p100f};
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
+        SCOPED_TRACE(mode);
+        for (float x : whole) {
+            ASSERT_EQ(0, std::fesetround(mode));
+            QB_EXPECT_BOTH(qb_anint, x, x);
+            QB_EXPECT_BOTH(qb_anint, -x, -x);
+            std::fesetround(FE_TONEAREST);
+        }
+    }
+}
+
+// A packager's -Ofast or -ffast-math on the link line would add the start-up
+// file that sets flush-to-zero and denormals-are-zero for the whole process;
+// the build keeps it out, so subnormal operands and results stay themselves.
+TEST(FoundCases, NoFlushToZeroAtStartUp)
+{
+    const unsigned flush_to_zero = 0x8000u, denormals_are_zero = 0x0040u;
+    EXPECT_EQ(0u, _mm_getcsr() & (flush_to_zero | denormals_are_zero));
+    QB_EXPECT_BOTH(qb_sngl, real_bits(0x00000001u), 0x1p-149);
+    QB_EXPECT_BOTH(qb_dble_r, 0x1p-149, real_bits(0x00000001u));
+}
+
+} // namespace
