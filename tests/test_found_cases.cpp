@@ -15,8 +15,7 @@ using namespace qbtest;
 // rounding mode. Its sum with one half is not exact in double precision from
 // 2^52 on: rounded upward (or downward, for a negative operand) it is the next
 // double, whose floor rounds up to the next REAL (and FLT_MAX to infinity).
-// Disabled until ANINT forms its sum so that it cannot round past the operand.
-TEST(FoundCases, DISABLED_AnintOfWholeRealInDirectedModes)
+TEST(FoundCases, AnintOfWholeRealInDirectedModes)
 {
     const float whole[] = {0x1p23f, 0x1p52f, 0x1p60f, 0x1.fffffep127f, 0x1.800002p100f};
     for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
