@@ -6,6 +6,8 @@
 //   f2c              the f2c runtime's pow_ri (squaring in double), where installed
 //   c_loop           the same float multiplications in the same order, compiled
 //                    here as an ordinary (not inlined) function
+//   c_loop_shared    that loop in a shared library of its own, called by name as
+//                    qb_power_r_i is
 //   call_floor       qb_real_r (REAL of a REAL, the operand itself) called by name:
 //                    the cost of the call into the shared library alone
 // Each iteration makes one call with a base taken from a small table, so the
@@ -16,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include "quelbin.h"
+
+extern "C" float shared_loop_power(float base, int exponent);
 
 #ifdef QB_HAVE_F2C
 extern "C" {
@@ -80,6 +84,7 @@ void quelbin_address(benchmark::State &state)
     run(state, power);
 }
 void c_loop(benchmark::State &state) { run(state, c_loop_power); }
+void c_loop_shared(benchmark::State &state) { run(state, shared_loop_power); }
 void call_floor(benchmark::State &state)
 {
     run(state, [](float base, int) { return qb_real_r(base); });
@@ -87,6 +92,7 @@ void call_floor(benchmark::State &state)
 BENCHMARK(quelbin)->DenseRange(2, 20);
 BENCHMARK(quelbin_address)->DenseRange(2, 20);
 BENCHMARK(c_loop)->DenseRange(2, 20);
+BENCHMARK(c_loop_shared)->DenseRange(2, 20);
 BENCHMARK(call_floor)->Arg(0);
 
 #ifdef QB_HAVE_F2C

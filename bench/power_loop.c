@@ -1,0 +1,26 @@
+/* power_loop.c: REAL ** INTEGER as a plain C loop (float repeated squaring,
+   lowest exponent bit first, reciprocal first for a negative exponent), built
+   as a shared library of its own so that the benchmark calls it the way a
+   program calls qb_power_r_i: through the dynamic linker. */
+#include <stdint.h>
+
+__attribute__((visibility("default"))) float shared_loop_power(float base, int exponent)
+{
+    float result = 1.0f;
+    float factor = base;
+    uint32_t bits = (uint32_t)exponent;
+    if (base == 0)
+        return 0.0f;
+    if (exponent < 0) {
+        bits = 0u - bits;
+        factor = 1.0f / factor;
+    }
+    for (;;) {
+        if (bits & 1u)
+            result = result * factor;
+        bits >>= 1;
+        if (bits == 0)
+            return result;
+        factor = factor * factor;
+    }
+}
