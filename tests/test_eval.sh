@@ -93,14 +93,17 @@ bad 2 '--library needs a file name'  --library
 bad 1 'cannot load /nonexistent/libquelbin.so.1' --library /nonexistent/libquelbin.so.1 int_i 1
 
 # --help explains; --list gives the header's prototypes, in its order.
-"$eval_tool" --help | grep -q '^usage: quelbin-eval' || report "--help"
+# Each output is captured before grep reads it: grep -q may stop reading early,
+# and under pipefail the writer's SIGPIPE would fail the pipeline.
+help=$("$eval_tool" --help)
+grep -q '^usage: quelbin-eval' <<<"$help" || report "--help"
 diff <("$eval_tool" --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | sed 's/;$//') \
   >/tmp/quelbin-eval.$$ || report "--list differs from quelbin.h: $(head -5 /tmp/quelbin-eval.$$)"
-"$eval_tool" --version | grep -q '^libquelbin 1.1 (plus local changes), compiled ' \
-  || report "--version"
+version=$("$eval_tool" --version)
+grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$version" || report "--version"
 # Without --library it takes the library built beside it.
-"$eval_tool" --version | grep -qx "$(realpath "$(dirname "$eval_tool")")/libquelbin.so.1.1.0" \
-  || report "--version: $("$eval_tool" --version | tail -n 1)"
+grep -qx "$(realpath "$(dirname "$eval_tool")")/libquelbin.so.1.1.0" <<<"$version" \
+  || report "--version: $(tail -n 1 <<<"$version")"
 
 rm -f /tmp/quelbin-eval.$$
 exit $failed

@@ -25,8 +25,12 @@ run_example() {
   grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$output" \
     || fail "unexpected output: $output"
   # The library loaded is the installed one.
-  ldd "$program" | grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " \
-    || fail "$program does not load $lib/libquelbin.so.1: $(ldd "$program")"
+  # (Output captured first: grep -q may stop reading early, and under pipefail
+  # the writer's SIGPIPE would fail the pipeline.)
+  local libraries
+  libraries=$(ldd "$program")
+  grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
+    || fail "$program does not load $lib/libquelbin.so.1: $libraries"
 }
 
 rm -rf "$work"
@@ -48,8 +52,9 @@ install)
   # The installed evaluator finds the installed library.
   [ "$("$QB_PREFIX/bin/quelbin-eval" int_r -2.9)" = "-2  0xfffffffe" ] \
     || fail "the installed quelbin-eval"
-  "$QB_PREFIX/bin/quelbin-eval" --version | grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" \
-    || fail "the installed quelbin-eval loads $("$QB_PREFIX/bin/quelbin-eval" --version | tail -n 1)"
+  version=$("$QB_PREFIX/bin/quelbin-eval" --version)
+  grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" <<<"$version" \
+    || fail "the installed quelbin-eval loads $(tail -n 1 <<<"$version")"
   ;;
 find-package)
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
@@ -71,6 +76,9 @@ fortran)
   fc=${QB_FC:-gfortran}
   command -v "$fc" >/dev/null || { echo "no Fortran compiler ($fc): skipped"; exit 77; }
   module=$(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --variable=fortran_module quelbin)
+  # The client computes its expected values in Fortran; on 32-bit x86 they are
+  # kept out of x87 extended precision as the library's own arithmetic is.
+  case " ${flags[*]} " in *" -m32 "*) flags+=(-msse2 -mfpmath=sse) ;; esac
   cd "$work"
   "$fc" "${flags[@]}" -c "$module" -o quelbin.o || fail "the module does not compile"
   "$fc" "${flags[@]}" "$QB_SOURCE/tests/fortran/client.f90" quelbin.o -L"$lib" -lquelbin \
