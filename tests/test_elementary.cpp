@@ -430,15 +430,31 @@ std::set<std::string> undefined_symbols(const std::string &file, const char *tab
 
 bool sanitizer_or_toolchain(const std::string &name)
 {
-    for (const char *prefix : {"__asan", "__ubsan", "__sanitizer", "_GLOBAL_OFFSET_TABLE_"}) {
+    for (const char *prefix : {"__asan", "__ubsan", "__tsan", "__msan", "__sanitizer",
+                               "__sancov", "_GLOBAL_OFFSET_TABLE_"}) {
         if (name.rfind(prefix, 0) == 0)
             return true;
     }
     return false;
 }
 
+// An object file of machine code, not the intermediate code of a link-time
+// optimising build (whose references only the linked library shows).
+bool machine_code_object(const char *file)
+{
+    char magic[4] = {};
+    if (FILE *f = std::fopen(file, "rb")) {
+        const std::size_t n = std::fread(magic, 1, sizeof magic, f);
+        std::fclose(f);
+        return n == sizeof magic && std::memcmp(magic, "\x7f" "ELF", 4) == 0;
+    }
+    return false;
+}
+
 TEST(LibraryReferences, ElementaryUnitCallsTheDoubleRoutines)
 {
+    if (!machine_code_object(QB_ELEMENTARY_OBJECT))
+        GTEST_SKIP() << QB_ELEMENTARY_OBJECT " holds link-time intermediate code";
     std::set<std::string> expected(std::begin(routines), std::end(routines));
     expected.insert("qb_cabs");
     std::set<std::string> found;
