@@ -4,8 +4,8 @@
 //   quelbin_address  qb_power_r_i called through its address, as a program built
 //                    with -fno-plt calls it
 //   f2c              the f2c runtime's pow_ri (squaring in double), where installed
-//   c_loop           the same float multiplications in the same order, compiled
-//                    here as an ordinary (not inlined) function
+//   c_loop           the same float multiplications in the same order, a plain
+//                    C loop (power_loop.c) compiled into this program
 //   c_loop_shared    that loop in a shared library of its own, called by name as
 //                    qb_power_r_i is
 //   call_floor       qb_real_r (REAL of a REAL, the operand itself) called by name:
@@ -37,28 +37,8 @@ constexpr float bases[] = {0.907149136f, 1.47425568f, 1.0001f, 0.99f,
                            1.1f,         0.75f,       1.25f,   0.5f};
 constexpr unsigned base_count = sizeof bases / sizeof bases[0];
 
-// Repeated squaring in float, lowest exponent bit first, reciprocal first for
-// a negative exponent.
-extern "C" __attribute__((noinline)) float c_loop_power(float base, int exponent)
-{
-    if (base == 0)
-        return 0.0f;
-    float result = 1.0f;
-    float factor = base;
-    std::uint32_t bits = static_cast<std::uint32_t>(exponent);
-    if (exponent < 0) {
-        bits = 0u - bits;
-        factor = 1.0f / factor;
-    }
-    for (;;) {
-        if (bits & 1u)
-            result = result * factor;
-        bits >>= 1;
-        if (bits == 0)
-            return result;
-        factor = factor * factor;
-    }
-}
+// The plain loop of power_loop.c, compiled into this program (a direct call).
+extern "C" float c_loop_power(float base, int exponent);
 
 template <class Power>
 void run(benchmark::State &state, Power power)

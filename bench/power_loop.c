@@ -1,10 +1,15 @@
 /* power_loop.c: REAL ** INTEGER as a plain C loop (float repeated squaring,
    lowest exponent bit first, reciprocal first for a negative exponent), built
    as a shared library of its own so that the benchmark calls it the way a
-   program calls qb_power_r_i: through the dynamic linker. */
+   program calls qb_power_r_i: through the dynamic linker. bench_power also
+   compiles it into itself, named by POWER_LOOP_NAME, for a direct call. */
 #include <stdint.h>
 
-__attribute__((visibility("default"))) float shared_loop_power(float base, int exponent)
+#ifndef POWER_LOOP_NAME
+#define POWER_LOOP_NAME shared_loop_power
+#endif
+
+__attribute__((visibility("default"))) float POWER_LOOP_NAME(float base, int exponent)
 {
     float result = 1.0f;
     float factor = base;
