@@ -1,0 +1,26 @@
+# Shared by the toolchain files beside it: a cross build with Debian's cross
+# compilers (apt-get install g++-<triplet>), whose programs run under qemu's
+# user-mode emulation (apt-get install qemu-user) with the cross C library
+# that Debian installs in /usr/<triplet>. The file that includes this one sets
+# CMAKE_SYSTEM_PROCESSOR, QUELBIN_TRIPLET and QUELBIN_QEMU (the emulator's
+# name, or nothing where the build machine runs the programs itself).
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${QUELBIN_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${QUELBIN_TRIPLET}-g++)
+# The Fortran client tests look for this one; it may be missing.
+set(CMAKE_Fortran_COMPILER ${QUELBIN_TRIPLET}-gfortran)
+
+# Libraries and headers only from the target's own tree (so that, for
+# instance, the build machine's Google Benchmark is not taken for the
+# target's); programs from the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${QUELBIN_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# ctest runs every test program through the emulator; the tests that start a
+# program themselves take it from the test's environment (QB_EMULATOR).
+if(QUELBIN_QEMU)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELBIN_QEMU} -L /usr/${QUELBIN_TRIPLET})
+endif()
