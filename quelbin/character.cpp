@@ -59,13 +59,6 @@ inline size_t first_occurrence(const char *s, size_t count, char c)
     return first_where(count, [=](size_t k) { return s[k] == c; });
 }
 
-// LEN: the length as given, negative or not; the characters are not looked
-// at, so any address, a null one included, will do.
-integer length_of(const char * /* base */, integer length)
-{
-    return length;
-}
-
 // INDEX: the leftmost position, counted from 1, at which the pattern (arg2)
 // occurs in the searched string (arg1), or 0.
 integer index_of(const char *arg1_base, integer arg1_length, const char *arg2_base,
@@ -177,7 +170,8 @@ integer precedes(const char *arg1_base, integer arg1_length, const char *arg2_ba
         return implementation(arg1_base, arg1_length, arg2_base, arg2_length); \
     }
 
-QB_CHARACTER_FORMS_1(qb_len, length_of)
+// LEN is written once, in quelbin_rules.h, for the inline forms as well.
+QB_CHARACTER_FORMS_1(qb_len, quelbin_rule_len)
 QB_CHARACTER_FORMS_2(qb_index, index_of)
 QB_CHARACTER_FORMS_2(qb_lge, follows_or_equals)
 QB_CHARACTER_FORMS_2(qb_lgt, follows)

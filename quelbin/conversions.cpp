@@ -1,11 +1,12 @@
 // conversions.cpp: INT, REAL, DBLE and CMPLX with their specific forms, AIMAG,
 // CONJG, ICHAR and CHAR.
 //
-// Each conversion is a single step: a copy, a truncation to INTEGER (the shared
-// rule of internal.h), an IEEE conversion to REAL in the caller's rounding
-// mode, or an exact widening to DOUBLE PRECISION. A COMPLEX operand is read
-// through a reference, so an entry point that needs one part reads that part
-// alone, in both forms.
+// Each conversion is a single step: a copy, a truncation to INTEGER, an IEEE
+// conversion to REAL in the caller's rounding mode, or an exact widening to
+// DOUBLE PRECISION. The rules are written once, in quelbin_rules.h, and the
+// inline forms of quelbin.h are built from them as well. A COMPLEX operand is
+// read through a reference, so an entry point that needs one part reads that
+// part alone, in both forms.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,54 +16,16 @@
 namespace {
 
 using quelbin::integer;
-using quelbin::to_integer;
-using quelbin::to_real;
 
-// To INTEGER
-
-integer int_of_integer(integer arg) { return arg; }
-integer int_of_real(float arg) { return to_integer(arg); }
-// A DOUBLE PRECISION operand is truncated directly, never rounded to REAL
-// first: IDINT(2^24 + 1.5) is 2^24 + 1.
-integer int_of_double(double arg) { return to_integer(arg); }
-integer int_of_complex(const complex_struct &arg) { return to_integer(arg._r); }
-
-// To REAL
-
-float real_of_integer(integer arg) { return to_real(arg); }
-float real_of_real(float arg) { return arg; }
-float real_of_double(double arg) { return to_real(arg); }
-float real_of_complex(const complex_struct &arg) { return arg._r; }
-
-// To DOUBLE PRECISION: exact for every operand
-
-double double_of_integer(integer arg) { return arg; }
-double double_of_real(float arg) { return arg; }
-double double_of_double(double arg) { return arg; }
-double double_of_complex(const complex_struct &arg) { return arg._r; }
-
-// COMPLEX values. With one operand the imaginary part is +0.0 whatever the
-// operand; each part is converted on its own, a DOUBLE PRECISION part rounded
-// once, directly to REAL.
-
-complex_struct complex_of_integer(integer arg) { return {to_real(arg), 0.0f}; }
-complex_struct complex_of_integers(integer arg1, integer arg2)
-{
-    return {to_real(arg1), to_real(arg2)};
-}
-complex_struct complex_of_real(float arg) { return {arg, 0.0f}; }
-complex_struct complex_of_reals(float arg1, float arg2) { return {arg1, arg2}; }
-complex_struct complex_of_double(double arg) { return {to_real(arg), 0.0f}; }
-complex_struct complex_of_doubles(double arg1, double arg2)
-{
-    return {to_real(arg1), to_real(arg2)};
-}
-complex_struct complex_of_complex(const complex_struct &arg) { return arg; }
-
-// CONJG inverts the sign bit of the imaginary part: a negation, not a
-// subtraction from zero, so +0.0 becomes -0.0 and a NaN keeps its payload.
-complex_struct conjugate(const complex_struct &arg) { return {arg._r, -arg._i}; }
-float imaginary_part(const complex_struct &arg) { return arg._i; }
+// The rules themselves are in quelbin_rules.h, shared with the inline forms;
+// these hand them a COMPLEX operand by address, so that the by-reference
+// form reads no more of it than the rule does.
+integer int_of_complex(const complex_struct &arg) { return quelbin_rule_int_cx(&arg); }
+float real_of_complex(const complex_struct &arg) { return quelbin_rule_real_cx(&arg); }
+double double_of_complex(const complex_struct &arg) { return quelbin_rule_dble_cx(&arg); }
+complex_struct complex_of_complex(const complex_struct &arg) { return quelbin_rule_cmplx_cx(&arg); }
+complex_struct conjugate(const complex_struct &arg) { return quelbin_rule_conjg(&arg); }
+float imaginary_part(const complex_struct &arg) { return quelbin_rule_aimag(&arg); }
 
 // Character codes. ICHAR and CHAR work on exactly one character; a length
 // other than 1 is a fault in the calling program, reported before any byte is
@@ -79,7 +42,7 @@ integer character_code(const char *entry_point, const char *base, integer length
 {
     if (length != 1)
         precondition_failed(entry_point, "length == 1");
-    return static_cast<std::int8_t>(static_cast<unsigned char>(*base));
+    return quelbin_rule_code(base);
 }
 
 // The low-order 8 bits of the code, without any test of the higher ones:
@@ -90,34 +53,34 @@ void store_character(const char *entry_point, char *result_base, integer result_
 {
     if (result_length != 1)
         precondition_failed(entry_point, "result_length == 1");
-    *result_base = static_cast<char>(static_cast<std::uint32_t>(code) & 0xFFu);
+    *result_base = quelbin_rule_character(code);
 }
 
 } // namespace
 
-QB_FORMS_1(int, qb_int_i, int, int_of_integer)
-QB_FORMS_1(int, qb_int_r, float, int_of_real)
-QB_FORMS_1(int, qb_ifix, float, int_of_real)
-QB_FORMS_1(int, qb_idint, double, int_of_double)
+QB_FORMS_1(int, qb_int_i, int, quelbin_rule_int_i)
+QB_FORMS_1(int, qb_int_r, float, quelbin_rule_int_r)
+QB_FORMS_1(int, qb_ifix, float, quelbin_rule_int_r)
+QB_FORMS_1(int, qb_idint, double, quelbin_rule_int_d)
 QB_FORMS_1(int, qb_int_cx, complex_struct, int_of_complex)
 
-QB_FORMS_1(float, qb_real_i, int, real_of_integer)
-QB_FORMS_1(float, qb_float, int, real_of_integer)
-QB_FORMS_1(float, qb_real_r, float, real_of_real)
-QB_FORMS_1(float, qb_sngl, double, real_of_double)
+QB_FORMS_1(float, qb_real_i, int, quelbin_rule_real_i)
+QB_FORMS_1(float, qb_float, int, quelbin_rule_real_i)
+QB_FORMS_1(float, qb_real_r, float, quelbin_rule_real_r)
+QB_FORMS_1(float, qb_sngl, double, quelbin_rule_real_d)
 QB_FORMS_1(float, qb_real_cx, complex_struct, real_of_complex)
 
-QB_FORMS_1(double, qb_dble_i, int, double_of_integer)
-QB_FORMS_1(double, qb_dble_r, float, double_of_real)
-QB_FORMS_1(double, qb_dble_d, double, double_of_double)
+QB_FORMS_1(double, qb_dble_i, int, quelbin_rule_dble_i)
+QB_FORMS_1(double, qb_dble_r, float, quelbin_rule_dble_r)
+QB_FORMS_1(double, qb_dble_d, double, quelbin_rule_dble_d)
 QB_FORMS_1(double, qb_dble_cx, complex_struct, double_of_complex)
 
-QB_FORMS_1(complex_struct, qb_cmplx_i, int, complex_of_integer)
-QB_FORMS_2(complex_struct, qb_cmplx_i_i, int, complex_of_integers)
-QB_FORMS_1(complex_struct, qb_cmplx_r, float, complex_of_real)
-QB_FORMS_2(complex_struct, qb_cmplx_r_r, float, complex_of_reals)
-QB_FORMS_1(complex_struct, qb_cmplx_d, double, complex_of_double)
-QB_FORMS_2(complex_struct, qb_cmplx_d_d, double, complex_of_doubles)
+QB_FORMS_1(complex_struct, qb_cmplx_i, int, quelbin_rule_cmplx_i)
+QB_FORMS_2(complex_struct, qb_cmplx_i_i, int, quelbin_rule_cmplx_i_i)
+QB_FORMS_1(complex_struct, qb_cmplx_r, float, quelbin_rule_cmplx_r)
+QB_FORMS_2(complex_struct, qb_cmplx_r_r, float, quelbin_rule_cmplx_r_r)
+QB_FORMS_1(complex_struct, qb_cmplx_d, double, quelbin_rule_cmplx_d)
+QB_FORMS_2(complex_struct, qb_cmplx_d_d, double, quelbin_rule_cmplx_d_d)
 QB_FORMS_1(complex_struct, qb_cmplx_cx, complex_struct, complex_of_complex)
 QB_FORMS_1(complex_struct, qb_conjg, complex_struct, conjugate)
 QB_FORMS_1(float, qb_aimag, complex_struct, imaginary_part)

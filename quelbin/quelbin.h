@@ -268,4 +268,354 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
 }
 #endif
 
+/*
+ * Inline forms. A program that defines QUELBIN_INLINE before it includes this
+ * header gets, for every entry point whose rule needs no transcendental
+ * routine (the conversions and COMPLEX helpers, ICHAR, CHAR, the numeric
+ * family, LEN and the powers with an INTEGER exponent), a function-like macro
+ * of the entry point's name that the compiler expands at the call site, with
+ * the exported function's result bit for bit, in both forms. The name alone
+ * still means the exported function: &qb_sign, or qb_sign passed as an
+ * argument. The rules are those the library itself is built from
+ * (quelbin_rules.h); nothing more is exported. ICHAR and CHAR test their
+ * length in line and, when it is not 1, call the exported entry point, which
+ * reports the failed test and stops the program.
+ *
+ * The inline code is compiled with the program's options, so it is offered
+ * only where they keep IEEE arithmetic exact; elsewhere no macro is defined
+ * and every call stays a call of the library (QUELBIN_INLINE_FORMS tells
+ * which):
+ *   - GNU C or Clang, C99 or later, or C++11 or later;
+ *   - none of -ffast-math, -Ofast, -ffinite-math-only, -fno-signed-zeros,
+ *     -freciprocal-math, -fassociative-math (GNU C announces each of them;
+ *     Clang announces the first three only, so with Clang the others must not
+ *     be given on their own);
+ *   - arithmetic in the precision of each type, __FLT_EVAL_METHOD__ == 0: not
+ *     on 32-bit x86 with x87 arithmetic (-mfpmath=387, or no SSE2);
+ *   - x86 (64-bit, or 32-bit with -msse2 -mfpmath=sse), AArch64, POWER,
+ *     z/Architecture or RISC-V with a floating-point unit.
+ * Within these the forms give the exported bits whatever else is given:
+ *   - -ffp-contract=fast (the GNU C default) and FMA (-march=native): every
+ *     product that meets a sum is passed through an empty asm statement, so no
+ *     compiler can fuse it;
+ *   - where two NaNs meet in a commutative operation, the rule chooses the one
+ *     passed on, not the operand order of the compiler;
+ *   - without -fsignaling-nans: the steps that quiet a signalling NaN (the
+ *     first product of a power, a conversion) are ones no compiler can drop;
+ *     on 32-bit x86 a REAL or DOUBLE PRECISION result passes through an x87
+ *     register, as the exported function's result does, and comes back quiet;
+ *   - a directed rounding mode: honoured where the program is compiled with
+ *     -frounding-math, as a program that changes the mode must be anyway.
+ */
+#if defined(QUELBIN_INLINE) && !defined(QUELBIN_INLINE_FORMS)                            \
+    && defined(__GNUC__)                                                                 \
+    && ((defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)                       \
+        || (defined(__cplusplus) && __cplusplus >= 201103L))                             \
+    && !defined(__FAST_MATH__) && !(defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) \
+    && !defined(__NO_SIGNED_ZEROS__) && !defined(__RECIPROCAL_MATH__)                    \
+    && !defined(__ASSOCIATIVE_MATH__) && !(defined(__GCC_IEC_559) && __GCC_IEC_559 == 0) \
+    && defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ == 0                          \
+    && (defined(__x86_64__) || (defined(__i386__) && defined(__SSE2_MATH__))             \
+        || defined(__aarch64__) || defined(__powerpc64__) || defined(__s390x__)          \
+        || (defined(__riscv) && defined(__riscv_flen)))
+#define QUELBIN_INLINE_FORMS 1
+
+#include "quelbin_rules.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* On 32-bit x86 the exported functions return REAL and DOUBLE PRECISION
+   values in an x87 register, which quiets a signalling NaN; the inline
+   results take the same way. */
+#if defined(__i386__)
+static inline float quelbin_inline_returned_float(float value)
+{
+    __asm__("" : "+t"(value));
+    return value;
+}
+static inline double quelbin_inline_returned_double(double value)
+{
+    __asm__("" : "+t"(value));
+    return value;
+}
+#else
+#define quelbin_inline_returned_float(value) (value)
+#define quelbin_inline_returned_double(value) (value)
+#endif
+#define quelbin_inline_returned_int(value) (value)
+#define quelbin_inline_returned_complex_struct(value) (value)
+
+/* The two forms of an entry point around its rule; a COMPLEX operand is
+   handed to the rule by address. */
+#define QUELBIN_INLINE_1(Result, name, Operand, rule)                                    \
+    static inline Result quelbin_inline_##name(Operand arg)                              \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(arg));                              \
+    }                                                                                    \
+    static inline Result quelbin_inline_##name##_cbr(const Operand *arg)                 \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(*arg));                             \
+    }
+#define QUELBIN_INLINE_COMPLEX(Result, name, rule)                                       \
+    static inline Result quelbin_inline_##name(complex_struct arg)                       \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(&arg));                             \
+    }                                                                                    \
+    static inline Result quelbin_inline_##name##_cbr(const complex_struct *arg)          \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(arg));                              \
+    }
+#define QUELBIN_INLINE_2(Result, name, Operand, rule)                                    \
+    static inline Result quelbin_inline_##name(Operand arg1, Operand arg2)               \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(arg1, arg2));                       \
+    }                                                                                    \
+    static inline Result quelbin_inline_##name##_cbr(const Operand *arg1, const Operand *arg2) \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(rule(*arg1, *arg2));                     \
+    }
+
+QUELBIN_INLINE_1(int, qb_int_i, int, quelbin_rule_int_i)
+QUELBIN_INLINE_1(int, qb_int_r, float, quelbin_rule_int_r)
+QUELBIN_INLINE_1(int, qb_ifix, float, quelbin_rule_int_r)
+QUELBIN_INLINE_1(int, qb_idint, double, quelbin_rule_int_d)
+QUELBIN_INLINE_COMPLEX(int, qb_int_cx, quelbin_rule_int_cx)
+QUELBIN_INLINE_1(float, qb_real_i, int, quelbin_rule_real_i)
+QUELBIN_INLINE_1(float, qb_float, int, quelbin_rule_real_i)
+QUELBIN_INLINE_1(float, qb_real_r, float, quelbin_rule_real_r)
+QUELBIN_INLINE_1(float, qb_sngl, double, quelbin_rule_real_d)
+QUELBIN_INLINE_COMPLEX(float, qb_real_cx, quelbin_rule_real_cx)
+QUELBIN_INLINE_1(double, qb_dble_i, int, quelbin_rule_dble_i)
+QUELBIN_INLINE_1(double, qb_dble_r, float, quelbin_rule_dble_r)
+QUELBIN_INLINE_1(double, qb_dble_d, double, quelbin_rule_dble_d)
+QUELBIN_INLINE_COMPLEX(double, qb_dble_cx, quelbin_rule_dble_cx)
+QUELBIN_INLINE_1(complex_struct, qb_cmplx_i, int, quelbin_rule_cmplx_i)
+QUELBIN_INLINE_2(complex_struct, qb_cmplx_i_i, int, quelbin_rule_cmplx_i_i)
+QUELBIN_INLINE_1(complex_struct, qb_cmplx_r, float, quelbin_rule_cmplx_r)
+QUELBIN_INLINE_2(complex_struct, qb_cmplx_r_r, float, quelbin_rule_cmplx_r_r)
+QUELBIN_INLINE_1(complex_struct, qb_cmplx_d, double, quelbin_rule_cmplx_d)
+QUELBIN_INLINE_2(complex_struct, qb_cmplx_d_d, double, quelbin_rule_cmplx_d_d)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_cmplx_cx, quelbin_rule_cmplx_cx)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_conjg, quelbin_rule_conjg)
+QUELBIN_INLINE_COMPLEX(float, qb_aimag, quelbin_rule_aimag)
+QUELBIN_INLINE_1(float, qb_aint, float, quelbin_rule_aint)
+QUELBIN_INLINE_1(float, qb_anint, float, quelbin_rule_anint)
+QUELBIN_INLINE_1(double, qb_dint, double, quelbin_rule_dint)
+QUELBIN_INLINE_1(double, qb_dnint, double, quelbin_rule_dnint)
+QUELBIN_INLINE_1(int, qb_nint, float, quelbin_rule_nint)
+QUELBIN_INLINE_1(int, qb_idnint, double, quelbin_rule_idnint)
+QUELBIN_INLINE_1(int, qb_iabs, int, quelbin_rule_iabs)
+QUELBIN_INLINE_1(float, qb_abs, float, quelbin_rule_abs)
+QUELBIN_INLINE_1(double, qb_dabs, double, quelbin_rule_dabs)
+QUELBIN_INLINE_COMPLEX(float, qb_cabs, quelbin_rule_cabs)
+QUELBIN_INLINE_2(int, qb_mod, int, quelbin_rule_mod)
+QUELBIN_INLINE_2(float, qb_amod, float, quelbin_rule_amod)
+QUELBIN_INLINE_2(double, qb_dmod, double, quelbin_rule_dmod)
+QUELBIN_INLINE_2(int, qb_isign, int, quelbin_rule_isign)
+QUELBIN_INLINE_2(int, qb_idim, int, quelbin_rule_idim)
+QUELBIN_INLINE_2(float, qb_sign, float, quelbin_rule_sign)
+QUELBIN_INLINE_2(float, qb_dim, float, quelbin_rule_dim)
+QUELBIN_INLINE_2(double, qb_dsign, double, quelbin_rule_dsign)
+QUELBIN_INLINE_2(double, qb_ddim, double, quelbin_rule_ddim)
+QUELBIN_INLINE_2(double, qb_dprod, float, quelbin_rule_dprod)
+QUELBIN_INLINE_2(int, qb_max0, int, quelbin_rule_max0)
+QUELBIN_INLINE_2(int, qb_min0, int, quelbin_rule_min0)
+QUELBIN_INLINE_2(float, qb_amax1, float, quelbin_rule_amax1)
+QUELBIN_INLINE_2(float, qb_amin1, float, quelbin_rule_amin1)
+QUELBIN_INLINE_2(double, qb_dmax1, double, quelbin_rule_dmax1)
+QUELBIN_INLINE_2(double, qb_dmin1, double, quelbin_rule_dmin1)
+QUELBIN_INLINE_2(float, qb_amax0, int, quelbin_rule_amax0)
+QUELBIN_INLINE_2(float, qb_amin0, int, quelbin_rule_amin0)
+QUELBIN_INLINE_2(int, qb_max1, float, quelbin_rule_max1)
+QUELBIN_INLINE_2(int, qb_min1, float, quelbin_rule_min1)
+
+#undef QUELBIN_INLINE_1
+#undef QUELBIN_INLINE_COMPLEX
+#undef QUELBIN_INLINE_2
+
+/* ICHAR and CHAR: a length other than 1 goes to the exported entry point (the
+   name in parentheses is not the macro), which reports it under its own name
+   and stops the program; no byte is read or written here before the test. */
+static inline int quelbin_inline_qb_ichar(const char *base, int length)
+{
+    if (__builtin_expect(length != 1, 0))
+        return (qb_ichar)(base, length);
+    return quelbin_rule_code(base);
+}
+static inline int quelbin_inline_qb_ichar_cbr(const char *base, int length)
+{
+    if (__builtin_expect(length != 1, 0))
+        return (qb_ichar_cbr)(base, length);
+    return quelbin_rule_code(base);
+}
+static inline void quelbin_inline_qb_char(char *result_base, int result_length, int integer_arg)
+{
+    if (__builtin_expect(result_length != 1, 0))
+        (qb_char)(result_base, result_length, integer_arg);
+    else
+        *result_base = quelbin_rule_character(integer_arg);
+}
+static inline void quelbin_inline_qb_char_cbr(char *result_base, int result_length,
+                                              const int *integer_arg)
+{
+    if (__builtin_expect(result_length != 1, 0))
+        (qb_char_cbr)(result_base, result_length, integer_arg);
+    else
+        *result_base = quelbin_rule_character(*integer_arg);
+}
+
+static inline int quelbin_inline_qb_len(const char *base, int length)
+{
+    return quelbin_rule_len(base, length);
+}
+static inline int quelbin_inline_qb_len_cbr(const char *base, int length)
+{
+    return quelbin_rule_len(base, length);
+}
+
+/* The powers with an INTEGER exponent (by value only). */
+static inline int quelbin_inline_qb_power_i_i(int arg1, int arg2)
+{
+    return quelbin_rule_power_i_i(arg1, arg2);
+}
+static inline float quelbin_inline_qb_power_r_i(float arg1, int arg2)
+{
+    return quelbin_inline_returned_float(quelbin_rule_power_r_i(arg1, arg2));
+}
+static inline double quelbin_inline_qb_power_d_i(double arg1, int arg2)
+{
+    return quelbin_inline_returned_double(quelbin_rule_power_d_i(arg1, arg2));
+}
+static inline complex_struct quelbin_inline_qb_power_cx_i(complex_struct arg1, int arg2)
+{
+    return quelbin_rule_power_cx_i(arg1, arg2);
+}
+
+#ifdef __cplusplus
+}
+#endif
+
+/* The entry points' names as function-like macros: a call expands in line,
+   the name alone remains the exported function. */
+#define qb_int_i(...) quelbin_inline_qb_int_i(__VA_ARGS__)
+#define qb_int_i_cbr(...) quelbin_inline_qb_int_i_cbr(__VA_ARGS__)
+#define qb_int_r(...) quelbin_inline_qb_int_r(__VA_ARGS__)
+#define qb_int_r_cbr(...) quelbin_inline_qb_int_r_cbr(__VA_ARGS__)
+#define qb_ifix(...) quelbin_inline_qb_ifix(__VA_ARGS__)
+#define qb_ifix_cbr(...) quelbin_inline_qb_ifix_cbr(__VA_ARGS__)
+#define qb_idint(...) quelbin_inline_qb_idint(__VA_ARGS__)
+#define qb_idint_cbr(...) quelbin_inline_qb_idint_cbr(__VA_ARGS__)
+#define qb_int_cx(...) quelbin_inline_qb_int_cx(__VA_ARGS__)
+#define qb_int_cx_cbr(...) quelbin_inline_qb_int_cx_cbr(__VA_ARGS__)
+#define qb_real_i(...) quelbin_inline_qb_real_i(__VA_ARGS__)
+#define qb_real_i_cbr(...) quelbin_inline_qb_real_i_cbr(__VA_ARGS__)
+#define qb_float(...) quelbin_inline_qb_float(__VA_ARGS__)
+#define qb_float_cbr(...) quelbin_inline_qb_float_cbr(__VA_ARGS__)
+#define qb_real_r(...) quelbin_inline_qb_real_r(__VA_ARGS__)
+#define qb_real_r_cbr(...) quelbin_inline_qb_real_r_cbr(__VA_ARGS__)
+#define qb_sngl(...) quelbin_inline_qb_sngl(__VA_ARGS__)
+#define qb_sngl_cbr(...) quelbin_inline_qb_sngl_cbr(__VA_ARGS__)
+#define qb_real_cx(...) quelbin_inline_qb_real_cx(__VA_ARGS__)
+#define qb_real_cx_cbr(...) quelbin_inline_qb_real_cx_cbr(__VA_ARGS__)
+#define qb_dble_i(...) quelbin_inline_qb_dble_i(__VA_ARGS__)
+#define qb_dble_i_cbr(...) quelbin_inline_qb_dble_i_cbr(__VA_ARGS__)
+#define qb_dble_r(...) quelbin_inline_qb_dble_r(__VA_ARGS__)
+#define qb_dble_r_cbr(...) quelbin_inline_qb_dble_r_cbr(__VA_ARGS__)
+#define qb_dble_d(...) quelbin_inline_qb_dble_d(__VA_ARGS__)
+#define qb_dble_d_cbr(...) quelbin_inline_qb_dble_d_cbr(__VA_ARGS__)
+#define qb_dble_cx(...) quelbin_inline_qb_dble_cx(__VA_ARGS__)
+#define qb_dble_cx_cbr(...) quelbin_inline_qb_dble_cx_cbr(__VA_ARGS__)
+#define qb_cmplx_i(...) quelbin_inline_qb_cmplx_i(__VA_ARGS__)
+#define qb_cmplx_i_cbr(...) quelbin_inline_qb_cmplx_i_cbr(__VA_ARGS__)
+#define qb_cmplx_i_i(...) quelbin_inline_qb_cmplx_i_i(__VA_ARGS__)
+#define qb_cmplx_i_i_cbr(...) quelbin_inline_qb_cmplx_i_i_cbr(__VA_ARGS__)
+#define qb_cmplx_r(...) quelbin_inline_qb_cmplx_r(__VA_ARGS__)
+#define qb_cmplx_r_cbr(...) quelbin_inline_qb_cmplx_r_cbr(__VA_ARGS__)
+#define qb_cmplx_r_r(...) quelbin_inline_qb_cmplx_r_r(__VA_ARGS__)
+#define qb_cmplx_r_r_cbr(...) quelbin_inline_qb_cmplx_r_r_cbr(__VA_ARGS__)
+#define qb_cmplx_d(...) quelbin_inline_qb_cmplx_d(__VA_ARGS__)
+#define qb_cmplx_d_cbr(...) quelbin_inline_qb_cmplx_d_cbr(__VA_ARGS__)
+#define qb_cmplx_d_d(...) quelbin_inline_qb_cmplx_d_d(__VA_ARGS__)
+#define qb_cmplx_d_d_cbr(...) quelbin_inline_qb_cmplx_d_d_cbr(__VA_ARGS__)
+#define qb_cmplx_cx(...) quelbin_inline_qb_cmplx_cx(__VA_ARGS__)
+#define qb_cmplx_cx_cbr(...) quelbin_inline_qb_cmplx_cx_cbr(__VA_ARGS__)
+#define qb_conjg(...) quelbin_inline_qb_conjg(__VA_ARGS__)
+#define qb_conjg_cbr(...) quelbin_inline_qb_conjg_cbr(__VA_ARGS__)
+#define qb_aimag(...) quelbin_inline_qb_aimag(__VA_ARGS__)
+#define qb_aimag_cbr(...) quelbin_inline_qb_aimag_cbr(__VA_ARGS__)
+#define qb_aint(...) quelbin_inline_qb_aint(__VA_ARGS__)
+#define qb_aint_cbr(...) quelbin_inline_qb_aint_cbr(__VA_ARGS__)
+#define qb_anint(...) quelbin_inline_qb_anint(__VA_ARGS__)
+#define qb_anint_cbr(...) quelbin_inline_qb_anint_cbr(__VA_ARGS__)
+#define qb_dint(...) quelbin_inline_qb_dint(__VA_ARGS__)
+#define qb_dint_cbr(...) quelbin_inline_qb_dint_cbr(__VA_ARGS__)
+#define qb_dnint(...) quelbin_inline_qb_dnint(__VA_ARGS__)
+#define qb_dnint_cbr(...) quelbin_inline_qb_dnint_cbr(__VA_ARGS__)
+#define qb_nint(...) quelbin_inline_qb_nint(__VA_ARGS__)
+#define qb_nint_cbr(...) quelbin_inline_qb_nint_cbr(__VA_ARGS__)
+#define qb_idnint(...) quelbin_inline_qb_idnint(__VA_ARGS__)
+#define qb_idnint_cbr(...) quelbin_inline_qb_idnint_cbr(__VA_ARGS__)
+#define qb_iabs(...) quelbin_inline_qb_iabs(__VA_ARGS__)
+#define qb_iabs_cbr(...) quelbin_inline_qb_iabs_cbr(__VA_ARGS__)
+#define qb_abs(...) quelbin_inline_qb_abs(__VA_ARGS__)
+#define qb_abs_cbr(...) quelbin_inline_qb_abs_cbr(__VA_ARGS__)
+#define qb_dabs(...) quelbin_inline_qb_dabs(__VA_ARGS__)
+#define qb_dabs_cbr(...) quelbin_inline_qb_dabs_cbr(__VA_ARGS__)
+#define qb_cabs(...) quelbin_inline_qb_cabs(__VA_ARGS__)
+#define qb_cabs_cbr(...) quelbin_inline_qb_cabs_cbr(__VA_ARGS__)
+#define qb_mod(...) quelbin_inline_qb_mod(__VA_ARGS__)
+#define qb_mod_cbr(...) quelbin_inline_qb_mod_cbr(__VA_ARGS__)
+#define qb_amod(...) quelbin_inline_qb_amod(__VA_ARGS__)
+#define qb_amod_cbr(...) quelbin_inline_qb_amod_cbr(__VA_ARGS__)
+#define qb_dmod(...) quelbin_inline_qb_dmod(__VA_ARGS__)
+#define qb_dmod_cbr(...) quelbin_inline_qb_dmod_cbr(__VA_ARGS__)
+#define qb_isign(...) quelbin_inline_qb_isign(__VA_ARGS__)
+#define qb_isign_cbr(...) quelbin_inline_qb_isign_cbr(__VA_ARGS__)
+#define qb_idim(...) quelbin_inline_qb_idim(__VA_ARGS__)
+#define qb_idim_cbr(...) quelbin_inline_qb_idim_cbr(__VA_ARGS__)
+#define qb_sign(...) quelbin_inline_qb_sign(__VA_ARGS__)
+#define qb_sign_cbr(...) quelbin_inline_qb_sign_cbr(__VA_ARGS__)
+#define qb_dim(...) quelbin_inline_qb_dim(__VA_ARGS__)
+#define qb_dim_cbr(...) quelbin_inline_qb_dim_cbr(__VA_ARGS__)
+#define qb_dsign(...) quelbin_inline_qb_dsign(__VA_ARGS__)
+#define qb_dsign_cbr(...) quelbin_inline_qb_dsign_cbr(__VA_ARGS__)
+#define qb_ddim(...) quelbin_inline_qb_ddim(__VA_ARGS__)
+#define qb_ddim_cbr(...) quelbin_inline_qb_ddim_cbr(__VA_ARGS__)
+#define qb_dprod(...) quelbin_inline_qb_dprod(__VA_ARGS__)
+#define qb_dprod_cbr(...) quelbin_inline_qb_dprod_cbr(__VA_ARGS__)
+#define qb_max0(...) quelbin_inline_qb_max0(__VA_ARGS__)
+#define qb_max0_cbr(...) quelbin_inline_qb_max0_cbr(__VA_ARGS__)
+#define qb_min0(...) quelbin_inline_qb_min0(__VA_ARGS__)
+#define qb_min0_cbr(...) quelbin_inline_qb_min0_cbr(__VA_ARGS__)
+#define qb_amax1(...) quelbin_inline_qb_amax1(__VA_ARGS__)
+#define qb_amax1_cbr(...) quelbin_inline_qb_amax1_cbr(__VA_ARGS__)
+#define qb_amin1(...) quelbin_inline_qb_amin1(__VA_ARGS__)
+#define qb_amin1_cbr(...) quelbin_inline_qb_amin1_cbr(__VA_ARGS__)
+#define qb_dmax1(...) quelbin_inline_qb_dmax1(__VA_ARGS__)
+#define qb_dmax1_cbr(...) quelbin_inline_qb_dmax1_cbr(__VA_ARGS__)
+#define qb_dmin1(...) quelbin_inline_qb_dmin1(__VA_ARGS__)
+#define qb_dmin1_cbr(...) quelbin_inline_qb_dmin1_cbr(__VA_ARGS__)
+#define qb_amax0(...) quelbin_inline_qb_amax0(__VA_ARGS__)
+#define qb_amax0_cbr(...) quelbin_inline_qb_amax0_cbr(__VA_ARGS__)
+#define qb_amin0(...) quelbin_inline_qb_amin0(__VA_ARGS__)
+#define qb_amin0_cbr(...) quelbin_inline_qb_amin0_cbr(__VA_ARGS__)
+#define qb_max1(...) quelbin_inline_qb_max1(__VA_ARGS__)
+#define qb_max1_cbr(...) quelbin_inline_qb_max1_cbr(__VA_ARGS__)
+#define qb_min1(...) quelbin_inline_qb_min1(__VA_ARGS__)
+#define qb_min1_cbr(...) quelbin_inline_qb_min1_cbr(__VA_ARGS__)
+#define qb_ichar(...) quelbin_inline_qb_ichar(__VA_ARGS__)
+#define qb_ichar_cbr(...) quelbin_inline_qb_ichar_cbr(__VA_ARGS__)
+#define qb_char(...) quelbin_inline_qb_char(__VA_ARGS__)
+#define qb_char_cbr(...) quelbin_inline_qb_char_cbr(__VA_ARGS__)
+#define qb_len(...) quelbin_inline_qb_len(__VA_ARGS__)
+#define qb_len_cbr(...) quelbin_inline_qb_len_cbr(__VA_ARGS__)
+#define qb_power_i_i(...) quelbin_inline_qb_power_i_i(__VA_ARGS__)
+#define qb_power_r_i(...) quelbin_inline_qb_power_r_i(__VA_ARGS__)
+#define qb_power_d_i(...) quelbin_inline_qb_power_d_i(__VA_ARGS__)
+#define qb_power_cx_i(...) quelbin_inline_qb_power_cx_i(__VA_ARGS__)
+
+#endif /* QUELBIN_INLINE_FORMS */
+
 #endif /* QUELBIN_H */

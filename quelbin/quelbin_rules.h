@@ -1,0 +1,572 @@
+/*
+ * quelbin_rules.h: the rules of the intrinsics that need no transcendental
+ * routine, written once, in C that is also C++.
+ *
+ * The library's entry points are built from these functions, and so are the
+ * inline forms that quelbin.h offers under QUELBIN_INLINE (see there), so the
+ * two cannot drift apart. Nothing here is an entry point: every name is
+ * quelbin_rule_ and the intrinsic, static inline, with no external linkage.
+ * Include quelbin.h, not this file.
+ *
+ * Every floating-point decision is one ordered IEEE comparison: it fails for a
+ * NaN, and +0.0 and -0.0 compare equal, so the branch a NaN or a negative zero
+ * takes is fixed by how the test is written (`arg >= 0` holds for -0.0 and
+ * fails for NaN). No sign bit is inspected directly. Every rounding point is a
+ * typed local or an explicit conversion.
+ *
+ * Compiled with the caller's options, the code must still round every
+ * product on its own: each product that meets a sum passes through
+ * quelbin_rule_kept, which no compiler can see through, so none can fuse it
+ * into a multiply-add (GNU C does so by default, -ffp-contract=fast). Where a
+ * commutative operation may meet two NaNs, the one passed on is chosen by the
+ * code (quelbin_rule_times), not left to the operand order a compiler picks.
+ */
+#ifndef QUELBIN_RULES_H
+#define QUELBIN_RULES_H
+
+/* floor, ceil and sqrt: the compiler's own, which give the bits of the
+   system routines (correctly rounded, the caller's rounding mode honoured);
+   the library names the system routines instead. */
+#ifndef QUELBIN_RULE_FLOOR
+#define QUELBIN_RULE_FLOOR __builtin_floor
+#define QUELBIN_RULE_CEIL __builtin_ceil
+#define QUELBIN_RULE_SQRT __builtin_sqrt
+#endif
+
+/* A value the optimiser may not look through: it cannot fuse a product
+   passed here with a later sum, nor assume it knows a constant passed here. */
+#if defined(__x86_64__) || (defined(__i386__) && defined(__SSE2_MATH__))
+#define QUELBIN_RULE_REGISTER "+x"
+#elif defined(__aarch64__)
+#define QUELBIN_RULE_REGISTER "+w"
+#elif defined(__powerpc64__) || defined(__s390x__) || (defined(__riscv) && defined(__riscv_flen))
+#define QUELBIN_RULE_REGISTER "+f"
+#else
+#define QUELBIN_RULE_REGISTER "+m"
+#endif
+
+static inline double quelbin_rule_kept(double value)
+{
+    __asm__("" : QUELBIN_RULE_REGISTER(value));
+    return value;
+}
+
+static inline float quelbin_rule_kept_real(float value)
+{
+    __asm__("" : QUELBIN_RULE_REGISTER(value));
+    return value;
+}
+
+/* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
+   result is the same whichever way round the processor takes the operands. */
+static inline double quelbin_rule_times(double a, double b)
+{
+    return a * (a != a ? a : b);
+}
+
+static inline double quelbin_rule_plus(double a, double b)
+{
+    return a + (a != a ? a : b);
+}
+
+/* Conversion of a REAL or DOUBLE PRECISION value to INTEGER. The fraction is
+   discarded toward zero. A NaN, an infinity or a value whose integer part lies
+   outside -2^31 .. 2^31-1 gives -2^31, the answer of the 32-bit x86
+   processors' own conversion; such a value is turned away before the C
+   conversion, for which it would be undefined. The conversion itself
+   truncates whatever the rounding mode and leaves the mode as it was. Both
+   bounds are exact doubles; a NaN fails both comparisons. */
+static inline int quelbin_rule_to_integer(double value)
+{
+    if (value > -2147483649.0 && value < 2147483648.0)
+        return (int)value;
+    return -2147483647 - 1;
+}
+
+/* INTEGER arithmetic modulo 2^32, in unsigned arithmetic (no signed overflow);
+   the unsigned result is read back as two's complement. */
+static inline int quelbin_rule_wrap(unsigned int bits)
+{
+    return (int)bits;
+}
+
+static inline int quelbin_rule_negate(int a)
+{
+    return quelbin_rule_wrap(0u - (unsigned int)a);
+}
+
+/* The magnitude of an INTEGER as an unsigned value, where 2^31 fits. */
+static inline unsigned int quelbin_rule_unsigned_magnitude(int a)
+{
+    return a < 0 ? 0u - (unsigned int)a : (unsigned int)a;
+}
+
+/* ---- Numeric type conversions and COMPLEX values -------------------------
+   Each is a single step: a copy, a truncation to INTEGER, an IEEE conversion
+   to REAL in the caller's rounding mode, or an exact widening. A COMPLEX
+   operand is read through its address, so a rule that needs one part reads
+   that part alone. A DOUBLE PRECISION operand is truncated directly, never
+   rounded to REAL first: IDINT(2^24 + 1.5) is 2^24 + 1. */
+
+static inline int quelbin_rule_int_i(int arg) { return arg; }
+static inline int quelbin_rule_int_r(float arg) { return quelbin_rule_to_integer(arg); }
+static inline int quelbin_rule_int_d(double arg) { return quelbin_rule_to_integer(arg); }
+static inline int quelbin_rule_int_cx(const complex_struct *arg)
+{
+    return quelbin_rule_to_integer(arg->_r);
+}
+
+/* INTEGER to REAL is exact up to 2^24 in magnitude and rounded above. */
+static inline float quelbin_rule_real_i(int arg) { return (float)arg; }
+static inline float quelbin_rule_real_r(float arg) { return arg; }
+static inline float quelbin_rule_real_d(double arg) { return (float)arg; }
+static inline float quelbin_rule_real_cx(const complex_struct *arg) { return arg->_r; }
+
+static inline double quelbin_rule_dble_i(int arg) { return arg; }
+static inline double quelbin_rule_dble_r(float arg) { return arg; }
+static inline double quelbin_rule_dble_d(double arg) { return arg; }
+static inline double quelbin_rule_dble_cx(const complex_struct *arg) { return arg->_r; }
+
+/* With one operand the imaginary part is +0.0 whatever the operand; each part
+   is converted on its own, a DOUBLE PRECISION part rounded once, to REAL. */
+static inline complex_struct quelbin_rule_complex(float re, float im)
+{
+    complex_struct result;
+    result._r = re;
+    result._i = im;
+    return result;
+}
+
+static inline complex_struct quelbin_rule_cmplx_i(int arg)
+{
+    return quelbin_rule_complex((float)arg, 0.0f);
+}
+static inline complex_struct quelbin_rule_cmplx_i_i(int arg1, int arg2)
+{
+    return quelbin_rule_complex((float)arg1, (float)arg2);
+}
+static inline complex_struct quelbin_rule_cmplx_r(float arg)
+{
+    return quelbin_rule_complex(arg, 0.0f);
+}
+static inline complex_struct quelbin_rule_cmplx_r_r(float arg1, float arg2)
+{
+    return quelbin_rule_complex(arg1, arg2);
+}
+static inline complex_struct quelbin_rule_cmplx_d(double arg)
+{
+    return quelbin_rule_complex((float)arg, 0.0f);
+}
+static inline complex_struct quelbin_rule_cmplx_d_d(double arg1, double arg2)
+{
+    return quelbin_rule_complex((float)arg1, (float)arg2);
+}
+static inline complex_struct quelbin_rule_cmplx_cx(const complex_struct *arg) { return *arg; }
+
+/* CONJG inverts the sign bit of the imaginary part: a negation, not a
+   subtraction from zero, so +0.0 becomes -0.0 and a NaN keeps its payload. */
+static inline complex_struct quelbin_rule_conjg(const complex_struct *arg)
+{
+    return quelbin_rule_complex(arg->_r, -arg->_i);
+}
+static inline float quelbin_rule_aimag(const complex_struct *arg) { return arg->_i; }
+
+/* ICHAR of one character: the byte taken as a signed 8-bit code, 0x80 .. 0xFF
+   giving -128 .. -1. The caller has tested the length. */
+static inline int quelbin_rule_code(const char *base)
+{
+    return (int)((unsigned int)(unsigned char)*base ^ 0x80u) - 0x80;
+}
+
+/* CHAR: the low-order 8 bits of the code, without any test of the higher
+   ones (65, 321 and -191 all give "A"). The caller has tested the length. */
+static inline char quelbin_rule_character(int code)
+{
+    return (char)(unsigned char)((unsigned int)code & 0xFFu);
+}
+
+/* LEN: the length as given, negative or not; the characters are not looked
+   at, so any address, a null one included, will do. */
+static inline int quelbin_rule_len(const char *base, int length)
+{
+    (void)base;
+    return length;
+}
+
+/* ---- Truncation and rounding ---------------------------------------------
+   AINT and DINT: floor on the non-negative branch, ceil on the other. A REAL
+   operand is widened exactly and the whole number rounded back, which never
+   changes it.
+     -0.0 takes floor and stays -0.0; -0.5 takes ceil and gives -0.0;
+     a NaN takes ceil and comes back a NaN; infinities come back unchanged. */
+static inline float quelbin_rule_aint(float arg)
+{
+    const double wide = arg;
+    return (float)(arg >= 0 ? QUELBIN_RULE_FLOOR(wide) : QUELBIN_RULE_CEIL(wide));
+}
+
+static inline double quelbin_rule_dint(double arg)
+{
+    return arg >= 0 ? QUELBIN_RULE_FLOOR(arg) : QUELBIN_RULE_CEIL(arg);
+}
+
+/* ANINT: one half, a DOUBLE PRECISION constant, moves the widened operand
+   away from zero, and the sum is truncated. A REAL of magnitude 2^23 or more
+   is whole already and moves by 0 instead: its sum with one half is exact in
+   arithmetic but not in double precision from 2^52 up, and rounded upward
+   (downward, for a negative operand) it would become the next double, so that
+   ANINT of a whole number would come back as the next REAL, or as an infinity
+   for the largest. A NaN takes the other branch and moves by 0.
+     -0.0 takes the non-negative branch: floor(0.5) is +0.0. */
+static inline float quelbin_rule_anint(float arg)
+{
+    const double wide = arg;
+    if (arg >= 0)
+        return (float)QUELBIN_RULE_FLOOR(wide + (wide < 8388608.0 ? 0.5 : 0.0));
+    return (float)QUELBIN_RULE_CEIL(wide + (wide > -8388608.0 ? -0.5 : 0.0));
+}
+
+/* DNINT adds its half always, the rounding of the sum being part of the rule:
+   0.5 - 2^-54 gives 1.0, and 2^52 + 1 gives 2^52 + 2 (the tie 2^52 + 1.5 goes
+   to even). */
+static inline double quelbin_rule_dnint(double arg)
+{
+    if (arg >= 0)
+        return QUELBIN_RULE_FLOOR(arg + 0.5);
+    return QUELBIN_RULE_CEIL(arg + -0.5);
+}
+
+/* NINT and IDNINT: the exact value of arg + 0.5 (arg - 0.5 on the other
+   branch) truncated to INTEGER. Below one half in magnitude the exact sum lies
+   strictly between -1 and 1 and truncates to 0; that case is answered
+   directly, since rounding the sum of +-(0.5 - 2^-54) would carry it to +-1.0.
+   From one half upwards the double-precision sum is exact, or is rounded
+   without reaching the next whole number (in every rounding mode), or lies far
+   outside the INTEGER range. A NaN takes the other branch and converts as a
+   NaN. */
+static inline int quelbin_rule_idnint(double arg)
+{
+    if (arg >= 0)
+        return arg < 0.5 ? 0 : quelbin_rule_to_integer(arg + 0.5);
+    return arg > -0.5 ? 0 : quelbin_rule_to_integer(arg - 0.5);
+}
+
+static inline int quelbin_rule_nint(float arg)
+{
+    return quelbin_rule_idnint(arg);
+}
+
+/* ---- Absolute value and complex modulus ----------------------------------
+   ABS and DABS: -0.0 passes the test and comes back as -0.0; a NaN fails it
+   and comes back with its sign bit inverted. IABS: the magnitude of -2^31 is
+   not an INTEGER; the negation wraps and gives -2^31 back. */
+static inline float quelbin_rule_abs(float arg) { return arg >= 0 ? arg : -arg; }
+static inline double quelbin_rule_dabs(double arg) { return arg >= 0 ? arg : -arg; }
+static inline int quelbin_rule_iabs(int arg) { return arg < 0 ? quelbin_rule_negate(arg) : arg; }
+
+/* CABS: the larger component magnitude times the square root of one plus the
+   squared ratio of the smaller to the larger, so that no component is squared
+   and no intermediate overflows or underflows; rounded to REAL once.
+   Special cases, in the order the steps meet them:
+     a NaN component is never exchanged into part1, so (0, NaN) gives +0.0 and
+     (NaN, 0) gives NaN; both magnitudes zero (of either sign) give +0.0;
+     (Inf, finite) gives Inf (the ratio is 0); (Inf, Inf) gives NaN (Inf/Inf);
+     with two NaN components, the real part's NaN is passed on. */
+static inline float quelbin_rule_cabs(const complex_struct *arg)
+{
+    double part1 = quelbin_rule_abs(arg->_r);
+    double part2 = quelbin_rule_abs(arg->_i);
+    double root;
+    if (part1 < part2) {
+        const double temp_part = part1;
+        part1 = part2;
+        part2 = temp_part;
+    }
+    if (part1 == 0)
+        return +0.0f;
+    part2 = part2 / part1;
+    root = QUELBIN_RULE_SQRT(1.0 + quelbin_rule_kept(part2 * part2));
+    return (float)quelbin_rule_times(part1, root);
+}
+
+/* ---- Remainder -----------------------------------------------------------
+   MOD: the remainder of |arg1| divided by |arg2|, negated when arg1 is
+   negative, the sign of arg2 playing no part. The magnitudes are unsigned, so
+   that of -2^31 is formed exactly and nothing overflows: MOD(-2^31, 3) is -2
+   and MOD(-2^31, -1) is 0. MOD(a, 0) has no Fortran value; it gives a and
+   divides by nothing. */
+static inline int quelbin_rule_mod(int arg1, int arg2)
+{
+    unsigned int divisor;
+    if (arg2 == 0)
+        return arg1;
+    divisor = quelbin_rule_unsigned_magnitude(arg2);
+    if (arg1 >= 0)
+        return quelbin_rule_wrap((unsigned int)arg1 % divisor);
+    return quelbin_rule_wrap(0u - quelbin_rule_unsigned_magnitude(arg1) % divisor);
+}
+
+/* AMOD and DMOD, literally arg1 - INT(arg1/arg2) * arg2: the quotient is
+   rounded to the operand type before it is truncated by the AINT rule, so
+   AMOD(1.0, 0.1) is -2^-26 and DMOD(1.0, 0.1) is +0.0 where the true
+   remainders are near 0.1. The product and the difference are formed in
+   double precision: for REAL operands both are exact and only the difference
+   is rounded, to REAL; for DOUBLE PRECISION operands each is rounded.
+     A zero divisor, an infinite operand or a NaN gives NaN (t * arg2 is
+     Inf * 0, 0 * Inf or NaN); a quotient beyond the type's range gives an
+     infinity of the sign opposite to arg1. A NaN arg1 is the first operand of
+     the difference and is passed on, whatever the product. */
+static inline float quelbin_rule_amod(float arg1, float arg2)
+{
+    const float div = arg1 / arg2;
+    const float t = quelbin_rule_aint(div);
+    const double product = quelbin_rule_kept((double)t * (double)arg2);
+    return (float)((double)arg1 - product);
+}
+
+static inline double quelbin_rule_dmod(double arg1, double arg2)
+{
+    const double div = arg1 / arg2;
+    const double t = quelbin_rule_dint(div);
+    const double product = quelbin_rule_kept(t * arg2);
+    return arg1 - product;
+}
+
+/* ---- Sign transfer, positive difference and double product ---------------
+   ISIGN: |arg1| negated when arg2 < 0. Both negations wrap: ISIGN(-2^31, b)
+   is -2^31 for every b. */
+static inline int quelbin_rule_isign(int arg1, int arg2)
+{
+    const int m = quelbin_rule_iabs(arg1);
+    return arg2 < 0 ? quelbin_rule_negate(m) : m;
+}
+
+/* SIGN and DSIGN, by comparisons rather than by copying a sign bit:
+     arg2 = -0.0 passes `arg2 >= 0` and counts as non-negative, a NaN arg2
+     fails it and counts as negative; a zero arg1 passes both inner tests and
+     keeps its own sign; a NaN arg1 fails both and comes back with its sign bit
+     inverted. */
+static inline float quelbin_rule_sign(float arg1, float arg2)
+{
+    if (arg2 >= 0)
+        return arg1 >= 0 ? arg1 : -arg1;
+    return arg1 <= 0 ? arg1 : -arg1;
+}
+
+static inline double quelbin_rule_dsign(double arg1, double arg2)
+{
+    if (arg2 >= 0)
+        return arg1 >= 0 ? arg1 : -arg1;
+    return arg1 <= 0 ? arg1 : -arg1;
+}
+
+/* IDIM: a difference beyond 2^31 - 1 wraps (IDIM(2^31 - 1, -1) is -2^31). */
+static inline int quelbin_rule_idim(int arg1, int arg2)
+{
+    return arg1 > arg2 ? quelbin_rule_wrap((unsigned int)arg1 - (unsigned int)arg2) : 0;
+}
+
+/* DIM and DDIM: whenever `arg1 > arg2` fails (equal operands, zeros of either
+   sign, any NaN) the result is +0.0, not a computed difference. The
+   difference is formed and rounded in the operand type. */
+static inline float quelbin_rule_dim(float arg1, float arg2)
+{
+    return arg1 > arg2 ? (float)(arg1 - arg2) : +0.0f;
+}
+
+static inline double quelbin_rule_ddim(double arg1, double arg2)
+{
+    return arg1 > arg2 ? arg1 - arg2 : +0.0;
+}
+
+/* DPROD: the product of two REAL values is exact in double precision (at most
+   48 significant bits, and its exponent always in range). Of two NaNs,
+   arg1's is passed on. */
+static inline double quelbin_rule_dprod(float arg1, float arg2)
+{
+    return quelbin_rule_times(arg1, arg2);
+}
+
+/* ---- Maximum and minimum -------------------------------------------------
+   One comparison in the operand type: arg1 on a tie (so MAX of -0.0 and +0.0
+   is the first of them), arg2 when a NaN makes the comparison fail. The mixed
+   forms compare first and convert only the chosen operand: AMAX0 and AMIN0 to
+   the nearest REAL, MAX1 and MIN1 by INTEGER truncation, so a losing operand
+   that has no INTEGER value (MAX1(-1.0E10, 3.0)) does no harm. */
+static inline int quelbin_rule_max0(int arg1, int arg2) { return arg1 >= arg2 ? arg1 : arg2; }
+static inline int quelbin_rule_min0(int arg1, int arg2) { return arg1 <= arg2 ? arg1 : arg2; }
+static inline float quelbin_rule_amax1(float arg1, float arg2) { return arg1 >= arg2 ? arg1 : arg2; }
+static inline float quelbin_rule_amin1(float arg1, float arg2) { return arg1 <= arg2 ? arg1 : arg2; }
+static inline double quelbin_rule_dmax1(double arg1, double arg2) { return arg1 >= arg2 ? arg1 : arg2; }
+static inline double quelbin_rule_dmin1(double arg1, double arg2) { return arg1 <= arg2 ? arg1 : arg2; }
+static inline float quelbin_rule_amax0(int arg1, int arg2) { return (float)quelbin_rule_max0(arg1, arg2); }
+static inline float quelbin_rule_amin0(int arg1, int arg2) { return (float)quelbin_rule_min0(arg1, arg2); }
+static inline int quelbin_rule_max1(float arg1, float arg2)
+{
+    return quelbin_rule_to_integer(quelbin_rule_amax1(arg1, arg2));
+}
+static inline int quelbin_rule_min1(float arg1, float arg2)
+{
+    return quelbin_rule_to_integer(quelbin_rule_amin1(arg1, arg2));
+}
+
+/* ---- Exponentiation with an INTEGER exponent -----------------------------
+   INTEGER ** INTEGER. Every product wraps modulo 2^32.
+   Special cases:
+     0 ** n is 0 for every n, 0**0 and 0 to a negative power included; this
+       test comes before any test of the exponent
+     n < 0: 1 ** n is 1; (-1) ** n is 1 for an even n and -1 for an odd one
+       (the reciprocal of (-1) ** |n|); any other base gives 0, its reciprocal
+       truncated, without a multiplication
+     m ** 0 is 1 for every nonzero m */
+static inline int quelbin_rule_power_i_i(int base, int exponent)
+{
+    unsigned int result = 1u;
+    unsigned int factor = (unsigned int)base;
+    unsigned int bits = (unsigned int)exponent;
+    if (base == 0)
+        return 0;
+    if (exponent < 0) {
+        if (base == 1)
+            return 1;
+        if (base == -1)
+            return (exponent & 1) != 0 ? -1 : 1;
+        return 0;
+    }
+    for (;;) {
+        if ((bits & 1u) != 0)
+            result *= factor;
+        bits >>= 1;
+        if (bits == 0)
+            return quelbin_rule_wrap(result);
+        factor *= factor;
+    }
+}
+
+/* REAL or DOUBLE PRECISION ** INTEGER, in the base's type: the reciprocal and
+   every product are rounded to it. For a negative exponent the reciprocal is
+   taken once, before any multiplication: the positive power of the
+   reciprocal, not the reciprocal of the positive power. The bits of the
+   exponent's magnitude (2^31 for -2^31, unsigned) are taken from the lowest
+   up: b**5 is b * ((b*b) * (b*b)). The factor is never squared after the
+   highest set bit, so no needless overflow is raised.
+   The result starts as a 1 the optimiser cannot see: were it known, the first
+   product 1 * factor would be dropped, and with it the quieting of a
+   signalling NaN base. Where the exponent varies from call to call, a test of
+   each bit would be a jump the processor cannot predict; each step therefore
+   multiplies by the factor or by that 1, a selection, which changes no bit
+   (the result is never a signalling NaN). An exponent the compiler knows
+   takes the tests instead, which it resolves, leaving only the products.
+   Special cases:
+     +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
+       an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
+       base does not compare equal to zero and goes on
+     b ** 0 is 1 for every nonzero b, infinities and NaN included */
+#if defined(__GNUC__)
+#define QUELBIN_RULE_KNOWN(value) __builtin_constant_p(value)
+#else
+#define QUELBIN_RULE_KNOWN(value) 0
+#endif
+
+#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept)                     \
+    static inline Float name(Float base, int exponent)                        \
+    {                                                                         \
+        const Float one = kept((Float)1);                                     \
+        unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);        \
+        Float result = one;                                                   \
+        Float factor = base;                                                  \
+        if (base == 0)                                                        \
+            return (Float)+0.0;                                               \
+        if (exponent < 0)                                                     \
+            factor = (Float)1 / factor;                                       \
+        if (QUELBIN_RULE_KNOWN(exponent)) {                                   \
+            for (;;) {                                                        \
+                if ((bits & 1u) != 0)                                         \
+                    result = result * factor;                                 \
+                bits >>= 1;                                                   \
+                if (bits == 0)                                                \
+                    return result;                                            \
+                factor = factor * factor;                                     \
+            }                                                                 \
+        }                                                                     \
+        for (;;) {                                                            \
+            result = result * ((bits & 1u) != 0 ? factor : one);              \
+            bits >>= 1;                                                       \
+            if (bits == 0)                                                    \
+                return result;                                                \
+            factor = factor * factor;                                         \
+        }                                                                     \
+    }
+
+QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real)
+QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept)
+#undef QUELBIN_RULE_POWER_BY_SQUARING
+
+/* COMPLEX arithmetic in double precision, parts rounded to REAL only when the
+   result is stored. Each product is rounded before it meets the sum; of two
+   NaN operands, the left one's is passed on. */
+typedef struct quelbin_rule_wide_complex {
+    double re;
+    double im;
+} quelbin_rule_wide_complex;
+
+static inline double quelbin_rule_product(double a, double b)
+{
+    return quelbin_rule_kept(quelbin_rule_times(a, b));
+}
+
+static inline quelbin_rule_wide_complex quelbin_rule_multiply(quelbin_rule_wide_complex a,
+                                                              quelbin_rule_wide_complex b)
+{
+    quelbin_rule_wide_complex result;
+    result.re = quelbin_rule_product(a.re, b.re) - quelbin_rule_product(a.im, b.im);
+    result.im = quelbin_rule_plus(quelbin_rule_product(a.re, b.im), quelbin_rule_product(a.im, b.re));
+    return result;
+}
+
+/* (x - yi) / (x*x + y*y), each part divided on its own. */
+static inline quelbin_rule_wide_complex quelbin_rule_reciprocal(quelbin_rule_wide_complex z)
+{
+    quelbin_rule_wide_complex result;
+    const double norm =
+        quelbin_rule_plus(quelbin_rule_kept(z.re * z.re), quelbin_rule_kept(z.im * z.im));
+    result.re = z.re / norm;
+    result.im = -z.im / norm;
+    return result;
+}
+
+/* COMPLEX ** INTEGER by repeated squaring in double-precision complex
+   arithmetic, lowest bit first, the reciprocal taken once first for a
+   negative exponent. The first set bit copies the factor into the result
+   rather than multiplying (1, 0) by it, which would turn infinite parts into
+   NaN and a -0 part into +0: so z ** 1 is z.
+   Special cases:
+     z ** n is (+0, +0) when both parts of z compare equal to zero, for every n
+     z ** 0 is (1, 0) for every other z, NaN parts included
+     z ** -2^31 is the reciprocal raised to 2^31 */
+static inline complex_struct quelbin_rule_power_cx_i(complex_struct base, int exponent)
+{
+    quelbin_rule_wide_complex factor, result;
+    unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);
+    int multiplied = 0;
+    if (base._r == 0 && base._i == 0)
+        return quelbin_rule_complex(+0.0f, +0.0f);
+    factor.re = base._r;
+    factor.im = base._i;
+    if (exponent < 0)
+        factor = quelbin_rule_reciprocal(factor);
+    result.re = 1.0;
+    result.im = 0.0;
+    for (;;) {
+        if ((bits & 1u) != 0) {
+            result = multiplied ? quelbin_rule_multiply(result, factor) : factor;
+            multiplied = 1;
+        }
+        bits >>= 1;
+        if (bits == 0)
+            return quelbin_rule_complex((float)result.re, (float)result.im);
+        factor = quelbin_rule_multiply(factor, factor);
+    }
+}
+
+#endif /* QUELBIN_RULES_H */
