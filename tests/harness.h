@@ -17,6 +17,14 @@
 
 #include "quelbin.h"
 
+// Built once more for the inline forms, the tables call, under every entry
+// point's name, its inline_form_ twin (inline/forms.h), compiled with a
+// program's options and with QUELBIN_INLINE.
+#ifdef QB_TEST_INLINE_FORMS
+#include "inline/forms.h"
+#include "inline_redirect.h"
+#endif
+
 namespace qbtest {
 
 inline std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
@@ -108,6 +116,17 @@ void expect_both(const char *name, R (*by_value)(A...), R (*by_reference)(const 
 
 // QB_EXPECT_BOTH(qb_amod, expected, arg1, arg2): the case through qb_amod and
 // qb_amod_cbr.
+// A directed rounding mode is part of the exported functions' contract, and of
+// the inline forms' only where the program is compiled with -frounding-math
+// (as one that changes the mode must be).
+#ifdef QB_TEST_INLINE_FORMS
+#define QB_REQUIRE_DIRECTED_ROUNDING()                                              \
+    if (inline_forms_rounding_math == 0)                                            \
+    GTEST_SKIP() << "the inline forms were compiled without -frounding-math"
+#else
+#define QB_REQUIRE_DIRECTED_ROUNDING() static_cast<void>(0)
+#endif
+
 #define QB_EXPECT_BOTH(entry_point, expected, ...) \
     ::qbtest::expect_both(#entry_point, entry_point, entry_point##_cbr, expected, __VA_ARGS__)
 

@@ -128,6 +128,7 @@ TEST(Conversions, WideningIsExact)
 // conversions to REAL round in the mode in force.
 TEST(Conversions, RoundingModes)
 {
+    QB_REQUIRE_DIRECTED_ROUNDING();
     struct Mode { int mode; const char *name; };
     const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
                           {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};

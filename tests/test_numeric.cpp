@@ -479,6 +479,7 @@ TEST(IntegerExtremes, CrossProduct)
 // was.
 TEST(RoundingModes, RulesHoldInEveryMode)
 {
+    QB_REQUIRE_DIRECTED_ROUNDING();
     struct Mode { int mode; const char *name; };
     const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
                           {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};

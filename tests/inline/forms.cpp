@@ -1,0 +1,2 @@
+// The same definitions compiled as C++, as a translated program may be.
+#include "forms.c"
