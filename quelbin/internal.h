@@ -1,7 +1,7 @@
 // internal.h: what several families of libquelbin share, and nothing else.
 //
-// The rules shared with the inline forms (quelbin_rules.h), the narrowing to
-// REAL, and the macros that give an intrinsic its two entry points around one
+// The rules shared with the inline forms (quelbin_rules.h), the INTEGER type,
+// and the macros that give an intrinsic its two entry points around one
 // implementation.
 #ifndef QUELBIN_INTERNAL_H
 #define QUELBIN_INTERNAL_H
@@ -12,10 +12,12 @@
 #include "quelbin.h"
 
 // The rules that the inline forms of quelbin.h share with the entry points;
-// here floor, ceil and sqrt are the system routines themselves.
+// here floor, ceil, sqrt and the elementary routines are the system routines
+// themselves, called by name (the build's -fno-builtin keeps them calls).
 #define QUELBIN_RULE_FLOOR floor
 #define QUELBIN_RULE_CEIL ceil
 #define QUELBIN_RULE_SQRT sqrt
+#define QUELBIN_RULE_ROUTINE(name) ::name
 #include "quelbin_rules.h"
 
 // The build hides every symbol; only what carries this is exported (and the
@@ -44,14 +46,6 @@ namespace quelbin {
 
 using integer = std::int32_t;
 static_assert(sizeof(int) == sizeof(integer), "INTEGER is the C int of the header");
-
-// Rounding of a double-precision value to REAL, in the caller's rounding mode.
-// Every place where a result or an intermediate becomes single precision goes
-// through here, so that a reader sees each rounding point.
-inline float to_real(double value)
-{
-    return static_cast<float>(value);
-}
 
 } // namespace quelbin
 

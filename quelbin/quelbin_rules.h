@@ -6,7 +6,8 @@
  * inline forms that quelbin.h offers under QUELBIN_INLINE (see there), so the
  * two cannot drift apart. Nothing here is an entry point: every name is
  * quelbin_rule_ and the intrinsic, static inline, with no external linkage.
- * Include quelbin.h, not this file.
+ * Include quelbin.h, not this file. INDEX and the lexical comparisons have
+ * no rule here: they stay calls.
  *
  * Every floating-point decision is one ordered IEEE comparison: it fails for a
  * NaN, and +0.0 and -0.0 compare equal, so the branch a NaN or a negative zero
@@ -567,6 +568,258 @@ static inline complex_struct quelbin_rule_power_cx_i(complex_struct base, int ex
             return quelbin_rule_complex((float)result.re, (float)result.im);
         factor = quelbin_rule_multiply(factor, factor);
     }
+}
+
+/* ---- Elementary functions and the powers built on pow --------------------
+   The transcendental work is the system library's: each rule calls the
+   double-precision routines, once per evaluation, in the order written here,
+   never a single-precision variant. A REAL operand is widened exactly, and a
+   REAL result rounded once; a DOUBLE PRECISION result is the routine's,
+   untouched. Nothing here reads or clears errno or the exception flags.
+
+   A compiler that recognises exp or sin may fold exp(1.0) to a value the
+   routine does not return, fuse the sine and cosine of one value into a
+   sincos call, or call a vector variant. So the routines are declared here
+   under names of their own, bound to the system's symbols by an assembler
+   name, and each is reached through its address passed through an empty asm
+   statement: no compiler can tell which function it calls, and the call is
+   made exactly as written. (The library, built with -fno-builtin, names the
+   routines directly.) */
+#ifndef QUELBIN_RULE_ROUTINE
+#define QUELBIN_RULE_STRING_OF(text) #text
+#define QUELBIN_RULE_STRING(text) QUELBIN_RULE_STRING_OF(text)
+#define QUELBIN_RULE_DECLARE_ROUTINE(name, parameters)                                   \
+    typedef double quelbin_routine_##name##_type parameters;                             \
+    quelbin_routine_##name##_type quelbin_routine_##name                                 \
+        __asm__(QUELBIN_RULE_STRING(__USER_LABEL_PREFIX__) #name);                       \
+    static inline quelbin_routine_##name##_type *quelbin_rule_routine_##name(void)       \
+    {                                                                                    \
+        quelbin_routine_##name##_type *routine = quelbin_routine_##name;                 \
+        __asm__("" : "+r"(routine));                                                     \
+        return routine;                                                                  \
+    }
+QUELBIN_RULE_DECLARE_ROUTINE(sqrt, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(exp, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(log, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(log10, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(sin, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(cos, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(tan, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(asin, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(acos, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(atan, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(sinh, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(cosh, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(tanh, (double))
+QUELBIN_RULE_DECLARE_ROUTINE(atan2, (double, double))
+QUELBIN_RULE_DECLARE_ROUTINE(pow, (double, double))
+#undef QUELBIN_RULE_DECLARE_ROUTINE
+#define QUELBIN_RULE_ROUTINE(name) (*quelbin_rule_routine_##name())
+#endif
+
+#define QUELBIN_RULE_ELEMENTARY(real, dp, routine)                                       \
+    static inline float quelbin_rule_##real(float arg)                                   \
+    {                                                                                    \
+        const double wide = arg;                                                         \
+        return (float)QUELBIN_RULE_ROUTINE(routine)(wide);                               \
+    }                                                                                    \
+    static inline double quelbin_rule_##dp(double arg)                                   \
+    {                                                                                    \
+        return QUELBIN_RULE_ROUTINE(routine)(arg);                                       \
+    }
+QUELBIN_RULE_ELEMENTARY(sqrt, dsqrt, sqrt)
+QUELBIN_RULE_ELEMENTARY(exp, dexp, exp)
+QUELBIN_RULE_ELEMENTARY(alog, dlog, log)
+QUELBIN_RULE_ELEMENTARY(alog10, dlog10, log10)
+QUELBIN_RULE_ELEMENTARY(sin, dsin, sin)
+QUELBIN_RULE_ELEMENTARY(cos, dcos, cos)
+QUELBIN_RULE_ELEMENTARY(tan, dtan, tan)
+QUELBIN_RULE_ELEMENTARY(asin, dasin, asin)
+QUELBIN_RULE_ELEMENTARY(acos, dacos, acos)
+QUELBIN_RULE_ELEMENTARY(atan, datan, atan)
+QUELBIN_RULE_ELEMENTARY(sinh, dsinh, sinh)
+QUELBIN_RULE_ELEMENTARY(cosh, dcosh, cosh)
+QUELBIN_RULE_ELEMENTARY(tanh, dtanh, tanh)
+#undef QUELBIN_RULE_ELEMENTARY
+
+/* ATAN2: arg1 is the ordinate and goes first, as in atan2; the quotient
+   arg1/arg2 is never formed, so the signs of zeros decide between +pi and -pi. */
+static inline float quelbin_rule_atan2(float arg1, float arg2)
+{
+    const double y = arg1;
+    const double x = arg2;
+    return (float)QUELBIN_RULE_ROUTINE(atan2)(y, x);
+}
+
+static inline double quelbin_rule_datan2(double arg1, double arg2)
+{
+    return QUELBIN_RULE_ROUTINE(atan2)(arg1, arg2);
+}
+
+/* The COMPLEX functions work in double precision and round each part to REAL
+   once, when it is stored into `result`; a later step reads the stored REAL.
+   CSQRT and CLOG take the modulus from the exported qb_cabs (the name in
+   parentheses is never a macro). Where a product may meet two NaNs, the
+   routine's result on the left is passed on. */
+
+/* CSQRT: the imaginary magnitude s of the root comes first, from the
+   difference between the REAL modulus and the real part; the real part is
+   derived from it by division, which is made only when s > 0, so nothing is
+   ever divided by zero. s is zero on the non-negative real axis and wherever
+   the REAL modulus equals the real part, for instance (4, 1e-4); it is NaN for
+   a NaN part or an infinite real part with an infinite modulus. Both are the
+   zero case, where the real part is the root of the modulus and s stays.
+   The root is turned into the principal value by negating both parts on a
+   strict result._r < 0: a negative zero is left alone, so (-4, -0) gives
+   (-0, 2), and so is a NaN. */
+static inline complex_struct quelbin_rule_csqrt(const complex_struct *arg)
+{
+    complex_struct result;
+    const float m = (qb_cabs)(*arg);
+    const double x = arg->_r;
+    const double y = arg->_i;
+    float s;
+    result._i = (float)QUELBIN_RULE_ROUTINE(sqrt)(((double)m - x) / 2.0);
+    s = result._i;
+    if (s > 0)
+        result._r = (float)(y / (2.0 * s));
+    else
+        result._r = (float)QUELBIN_RULE_ROUTINE(sqrt)((double)m);
+    if (result._r < 0) {
+        result._r = -result._r;
+        result._i = -s;
+    }
+    return result;
+}
+
+/* CEXP: e^x stays in double precision, so a real part above about 88.7 still
+   gives a finite part wherever the cosine or sine brings the product back into
+   the REAL range. An infinite e^x times a zero sine gives a NaN part. */
+static inline complex_struct quelbin_rule_cexp(const complex_struct *arg)
+{
+    complex_struct result;
+    const double x = arg->_r;
+    const double y = arg->_i;
+    const double result_magnitude = QUELBIN_RULE_ROUTINE(exp)(x);
+    result._r = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(cos)(y), result_magnitude);
+    result._i = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(y), result_magnitude);
+    return result;
+}
+
+/* CLOG: the logarithm of the REAL modulus, and the argument by atan2 with the
+   imaginary part first, so that for a negative real part an imaginary +0
+   gives pi and -0 gives -pi. A zero operand gives log(0), -infinity. */
+static inline complex_struct quelbin_rule_clog(const complex_struct *arg)
+{
+    complex_struct result;
+    const float m = (qb_cabs)(*arg);
+    const double x = arg->_r;
+    const double y = arg->_i;
+    result._r = (float)QUELBIN_RULE_ROUTINE(log)((double)m);
+    result._i = (float)QUELBIN_RULE_ROUTINE(atan2)(y, x);
+    return result;
+}
+
+/* CSIN: sin(x) cosh(y) + i cos(x) sinh(y); the sine and cosine of x are two
+   separate calls. */
+static inline complex_struct quelbin_rule_csin(const complex_struct *arg)
+{
+    complex_struct result;
+    const double x = arg->_r;
+    const double y = arg->_i;
+    const double p = QUELBIN_RULE_ROUTINE(cosh)(y);
+    double q;
+    result._r = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), p);
+    q = QUELBIN_RULE_ROUTINE(sinh)(y);
+    result._i = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(cos)(x), q);
+    return result;
+}
+
+/* CCOS: cos(x) cosh(y) - i sin(x) sinh(y). The sign of the double product is
+   inverted before it is rounded, zeros included: CCOS of (0, 0) is (1, -0). */
+static inline complex_struct quelbin_rule_ccos(const complex_struct *arg)
+{
+    complex_struct result;
+    const double x = arg->_r;
+    const double y = arg->_i;
+    const double p = QUELBIN_RULE_ROUTINE(cosh)(y);
+    double q;
+    result._r = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(cos)(x), p);
+    q = QUELBIN_RULE_ROUTINE(sinh)(y);
+    result._i = (float)-quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), q);
+    return result;
+}
+
+/* REAL or DOUBLE PRECISION base and exponent: pow of the double operands,
+   exactly as pow gives it, with no special case of the library's own; a REAL
+   result rounded once. A DOUBLE PRECISION result is pow's, unchanged, also
+   for a REAL base. An INTEGER base with a REAL exponent becomes a REAL first,
+   as FLOAT makes it (rounded above 2^24); with a DOUBLE PRECISION exponent it
+   is widened exactly. */
+static inline double quelbin_rule_power_d_d(double arg1, double arg2)
+{
+    return QUELBIN_RULE_ROUTINE(pow)(arg1, arg2);
+}
+static inline float quelbin_rule_power_r_r(float arg1, float arg2)
+{
+    const double wide_base = arg1;
+    const double wide_exponent = arg2;
+    return (float)quelbin_rule_power_d_d(wide_base, wide_exponent);
+}
+static inline double quelbin_rule_power_d_r(double arg1, float arg2)
+{
+    return quelbin_rule_power_d_d(arg1, arg2);
+}
+static inline double quelbin_rule_power_r_d(float arg1, double arg2)
+{
+    return quelbin_rule_power_d_d(arg1, arg2);
+}
+static inline double quelbin_rule_power_i_d(int arg1, double arg2)
+{
+    return quelbin_rule_power_d_d(arg1, arg2);
+}
+static inline float quelbin_rule_power_i_r(int arg1, float arg2)
+{
+    return quelbin_rule_power_r_r(quelbin_rule_real_i(arg1), arg2);
+}
+
+/* The principal value of z ** w = exp(w log z), in double, for a COMPLEX
+   base x + yi and exponent wr + wi*i; every mixed COMPLEX power comes here
+   with its REAL or INTEGER operand as the real part and +0 as the imaginary
+   part. z ** w is (+0, +0) when both parts of z compare equal to zero,
+   whatever w is (log 0 would make it NaN or an infinity). */
+static inline complex_struct quelbin_rule_principal_power(double x, double y, double wr, double wi)
+{
+    double log_re, log_im, t_re, t_im, modulus, c, s;
+    if (x == 0 && y == 0)
+        return quelbin_rule_complex(+0.0f, +0.0f);
+    log_re = 0.5 * QUELBIN_RULE_ROUTINE(log)(
+                       quelbin_rule_plus(quelbin_rule_kept(x * x), quelbin_rule_kept(y * y)));
+    log_im = QUELBIN_RULE_ROUTINE(atan2)(y, x);
+    t_re = quelbin_rule_product(wr, log_re) - quelbin_rule_product(wi, log_im);
+    t_im = quelbin_rule_plus(quelbin_rule_product(wr, log_im), quelbin_rule_product(wi, log_re));
+    modulus = QUELBIN_RULE_ROUTINE(exp)(t_re);
+    c = QUELBIN_RULE_ROUTINE(cos)(t_im);
+    s = QUELBIN_RULE_ROUTINE(sin)(t_im);
+    return quelbin_rule_complex((float)quelbin_rule_times(modulus, c),
+                                (float)quelbin_rule_times(modulus, s));
+}
+
+static inline complex_struct quelbin_rule_power_cx_cx(complex_struct arg1, complex_struct arg2)
+{
+    return quelbin_rule_principal_power(arg1._r, arg1._i, arg2._r, arg2._i);
+}
+static inline complex_struct quelbin_rule_power_cx_r(complex_struct arg1, float arg2)
+{
+    return quelbin_rule_principal_power(arg1._r, arg1._i, arg2, +0.0);
+}
+static inline complex_struct quelbin_rule_power_i_cx(int arg1, complex_struct arg2)
+{
+    return quelbin_rule_principal_power(quelbin_rule_real_i(arg1), +0.0, arg2._r, arg2._i);
+}
+static inline complex_struct quelbin_rule_power_r_cx(float arg1, complex_struct arg2)
+{
+    return quelbin_rule_principal_power(arg1, +0.0, arg2._r, arg2._i);
 }
 
 #endif /* QUELBIN_RULES_H */
