@@ -270,16 +270,21 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
 
 /*
  * Inline forms. A program that defines QUELBIN_INLINE before it includes this
- * header gets, for every entry point whose rule needs no transcendental
- * routine (the conversions and COMPLEX helpers, ICHAR, CHAR, the numeric
- * family, LEN and the powers with an INTEGER exponent), a function-like macro
- * of the entry point's name that the compiler expands at the call site, with
- * the exported function's result bit for bit, in both forms. The name alone
- * still means the exported function: &qb_sign, or qb_sign passed as an
- * argument. The rules are those the library itself is built from
- * (quelbin_rules.h); nothing more is exported. ICHAR and CHAR test their
- * length in line and, when it is not 1, call the exported entry point, which
- * reports the failed test and stops the program.
+ * header gets, for every entry point but INDEX and the lexical comparisons, a
+ * function-like macro of the entry point's name that the compiler expands at
+ * the call site, with the exported function's result bit for bit, in both
+ * forms: the conversions and COMPLEX helpers, ICHAR, CHAR, the numeric family
+ * (with the compiler's floor, ceil and sqrt, which give the routines' bits),
+ * LEN, the elementary functions and every power. The name alone still means
+ * the exported function: &qb_sign, or qb_sign passed as an argument. The rules
+ * are those the library itself is built from (quelbin_rules.h); nothing more is
+ * exported. ICHAR and CHAR test their length in line and, when it is not 1,
+ * call the exported entry point, which reports the failed test and stops the
+ * program. The elementary functions and the powers built on pow call the very
+ * system routines the exported functions call, once each, in the same order,
+ * through addresses no compiler can see through: none is folded, fused into
+ * sincos or replaced by a vector variant. CSQRT and CLOG call the exported
+ * qb_cabs, as the exported functions do.
  *
  * The inline code is compiled with the program's options, so it is offered
  * only where they keep IEEE arithmetic exact; elsewhere no macro is defined
@@ -430,6 +435,39 @@ QUELBIN_INLINE_2(float, qb_amax0, int, quelbin_rule_amax0)
 QUELBIN_INLINE_2(float, qb_amin0, int, quelbin_rule_amin0)
 QUELBIN_INLINE_2(int, qb_max1, float, quelbin_rule_max1)
 QUELBIN_INLINE_2(int, qb_min1, float, quelbin_rule_min1)
+QUELBIN_INLINE_1(float, qb_sqrt, float, quelbin_rule_sqrt)
+QUELBIN_INLINE_1(double, qb_dsqrt, double, quelbin_rule_dsqrt)
+QUELBIN_INLINE_1(float, qb_exp, float, quelbin_rule_exp)
+QUELBIN_INLINE_1(double, qb_dexp, double, quelbin_rule_dexp)
+QUELBIN_INLINE_1(float, qb_alog, float, quelbin_rule_alog)
+QUELBIN_INLINE_1(double, qb_dlog, double, quelbin_rule_dlog)
+QUELBIN_INLINE_1(float, qb_alog10, float, quelbin_rule_alog10)
+QUELBIN_INLINE_1(double, qb_dlog10, double, quelbin_rule_dlog10)
+QUELBIN_INLINE_1(float, qb_sin, float, quelbin_rule_sin)
+QUELBIN_INLINE_1(double, qb_dsin, double, quelbin_rule_dsin)
+QUELBIN_INLINE_1(float, qb_cos, float, quelbin_rule_cos)
+QUELBIN_INLINE_1(double, qb_dcos, double, quelbin_rule_dcos)
+QUELBIN_INLINE_1(float, qb_tan, float, quelbin_rule_tan)
+QUELBIN_INLINE_1(double, qb_dtan, double, quelbin_rule_dtan)
+QUELBIN_INLINE_1(float, qb_asin, float, quelbin_rule_asin)
+QUELBIN_INLINE_1(double, qb_dasin, double, quelbin_rule_dasin)
+QUELBIN_INLINE_1(float, qb_acos, float, quelbin_rule_acos)
+QUELBIN_INLINE_1(double, qb_dacos, double, quelbin_rule_dacos)
+QUELBIN_INLINE_1(float, qb_atan, float, quelbin_rule_atan)
+QUELBIN_INLINE_1(double, qb_datan, double, quelbin_rule_datan)
+QUELBIN_INLINE_1(float, qb_sinh, float, quelbin_rule_sinh)
+QUELBIN_INLINE_1(double, qb_dsinh, double, quelbin_rule_dsinh)
+QUELBIN_INLINE_1(float, qb_cosh, float, quelbin_rule_cosh)
+QUELBIN_INLINE_1(double, qb_dcosh, double, quelbin_rule_dcosh)
+QUELBIN_INLINE_1(float, qb_tanh, float, quelbin_rule_tanh)
+QUELBIN_INLINE_1(double, qb_dtanh, double, quelbin_rule_dtanh)
+QUELBIN_INLINE_2(float, qb_atan2, float, quelbin_rule_atan2)
+QUELBIN_INLINE_2(double, qb_datan2, double, quelbin_rule_datan2)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_csqrt, quelbin_rule_csqrt)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_cexp, quelbin_rule_cexp)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_clog, quelbin_rule_clog)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_csin, quelbin_rule_csin)
+QUELBIN_INLINE_COMPLEX(complex_struct, qb_ccos, quelbin_rule_ccos)
 
 #undef QUELBIN_INLINE_1
 #undef QUELBIN_INLINE_COMPLEX
@@ -475,23 +513,27 @@ static inline int quelbin_inline_qb_len_cbr(const char *base, int length)
     return quelbin_rule_len(base, length);
 }
 
-/* The powers with an INTEGER exponent (by value only). */
-static inline int quelbin_inline_qb_power_i_i(int arg1, int arg2)
-{
-    return quelbin_rule_power_i_i(arg1, arg2);
-}
-static inline float quelbin_inline_qb_power_r_i(float arg1, int arg2)
-{
-    return quelbin_inline_returned_float(quelbin_rule_power_r_i(arg1, arg2));
-}
-static inline double quelbin_inline_qb_power_d_i(double arg1, int arg2)
-{
-    return quelbin_inline_returned_double(quelbin_rule_power_d_i(arg1, arg2));
-}
-static inline complex_struct quelbin_inline_qb_power_cx_i(complex_struct arg1, int arg2)
-{
-    return quelbin_rule_power_cx_i(arg1, arg2);
-}
+/* The powers (by value only). */
+#define QUELBIN_INLINE_POWER(Result, name, Base, Exponent)                               \
+    static inline Result quelbin_inline_##name(Base arg1, Exponent arg2)                 \
+    {                                                                                    \
+        return quelbin_inline_returned_##Result(quelbin_rule_##name(arg1, arg2));        \
+    }
+QUELBIN_INLINE_POWER(int, power_i_i, int, int)
+QUELBIN_INLINE_POWER(float, power_r_i, float, int)
+QUELBIN_INLINE_POWER(double, power_d_i, double, int)
+QUELBIN_INLINE_POWER(complex_struct, power_cx_i, complex_struct, int)
+QUELBIN_INLINE_POWER(float, power_i_r, int, float)
+QUELBIN_INLINE_POWER(float, power_r_r, float, float)
+QUELBIN_INLINE_POWER(double, power_d_r, double, float)
+QUELBIN_INLINE_POWER(complex_struct, power_cx_r, complex_struct, float)
+QUELBIN_INLINE_POWER(double, power_i_d, int, double)
+QUELBIN_INLINE_POWER(double, power_r_d, float, double)
+QUELBIN_INLINE_POWER(double, power_d_d, double, double)
+QUELBIN_INLINE_POWER(complex_struct, power_i_cx, int, complex_struct)
+QUELBIN_INLINE_POWER(complex_struct, power_r_cx, float, complex_struct)
+QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct)
+#undef QUELBIN_INLINE_POWER
 
 #ifdef __cplusplus
 }
@@ -611,10 +653,86 @@ static inline complex_struct quelbin_inline_qb_power_cx_i(complex_struct arg1, i
 #define qb_char_cbr(...) quelbin_inline_qb_char_cbr(__VA_ARGS__)
 #define qb_len(...) quelbin_inline_qb_len(__VA_ARGS__)
 #define qb_len_cbr(...) quelbin_inline_qb_len_cbr(__VA_ARGS__)
-#define qb_power_i_i(...) quelbin_inline_qb_power_i_i(__VA_ARGS__)
-#define qb_power_r_i(...) quelbin_inline_qb_power_r_i(__VA_ARGS__)
-#define qb_power_d_i(...) quelbin_inline_qb_power_d_i(__VA_ARGS__)
-#define qb_power_cx_i(...) quelbin_inline_qb_power_cx_i(__VA_ARGS__)
+#define qb_power_i_i(...) quelbin_inline_power_i_i(__VA_ARGS__)
+#define qb_power_r_i(...) quelbin_inline_power_r_i(__VA_ARGS__)
+#define qb_power_d_i(...) quelbin_inline_power_d_i(__VA_ARGS__)
+#define qb_power_cx_i(...) quelbin_inline_power_cx_i(__VA_ARGS__)
+#define qb_sqrt(...) quelbin_inline_qb_sqrt(__VA_ARGS__)
+#define qb_sqrt_cbr(...) quelbin_inline_qb_sqrt_cbr(__VA_ARGS__)
+#define qb_dsqrt(...) quelbin_inline_qb_dsqrt(__VA_ARGS__)
+#define qb_dsqrt_cbr(...) quelbin_inline_qb_dsqrt_cbr(__VA_ARGS__)
+#define qb_exp(...) quelbin_inline_qb_exp(__VA_ARGS__)
+#define qb_exp_cbr(...) quelbin_inline_qb_exp_cbr(__VA_ARGS__)
+#define qb_dexp(...) quelbin_inline_qb_dexp(__VA_ARGS__)
+#define qb_dexp_cbr(...) quelbin_inline_qb_dexp_cbr(__VA_ARGS__)
+#define qb_alog(...) quelbin_inline_qb_alog(__VA_ARGS__)
+#define qb_alog_cbr(...) quelbin_inline_qb_alog_cbr(__VA_ARGS__)
+#define qb_dlog(...) quelbin_inline_qb_dlog(__VA_ARGS__)
+#define qb_dlog_cbr(...) quelbin_inline_qb_dlog_cbr(__VA_ARGS__)
+#define qb_alog10(...) quelbin_inline_qb_alog10(__VA_ARGS__)
+#define qb_alog10_cbr(...) quelbin_inline_qb_alog10_cbr(__VA_ARGS__)
+#define qb_dlog10(...) quelbin_inline_qb_dlog10(__VA_ARGS__)
+#define qb_dlog10_cbr(...) quelbin_inline_qb_dlog10_cbr(__VA_ARGS__)
+#define qb_sin(...) quelbin_inline_qb_sin(__VA_ARGS__)
+#define qb_sin_cbr(...) quelbin_inline_qb_sin_cbr(__VA_ARGS__)
+#define qb_dsin(...) quelbin_inline_qb_dsin(__VA_ARGS__)
+#define qb_dsin_cbr(...) quelbin_inline_qb_dsin_cbr(__VA_ARGS__)
+#define qb_cos(...) quelbin_inline_qb_cos(__VA_ARGS__)
+#define qb_cos_cbr(...) quelbin_inline_qb_cos_cbr(__VA_ARGS__)
+#define qb_dcos(...) quelbin_inline_qb_dcos(__VA_ARGS__)
+#define qb_dcos_cbr(...) quelbin_inline_qb_dcos_cbr(__VA_ARGS__)
+#define qb_tan(...) quelbin_inline_qb_tan(__VA_ARGS__)
+#define qb_tan_cbr(...) quelbin_inline_qb_tan_cbr(__VA_ARGS__)
+#define qb_dtan(...) quelbin_inline_qb_dtan(__VA_ARGS__)
+#define qb_dtan_cbr(...) quelbin_inline_qb_dtan_cbr(__VA_ARGS__)
+#define qb_asin(...) quelbin_inline_qb_asin(__VA_ARGS__)
+#define qb_asin_cbr(...) quelbin_inline_qb_asin_cbr(__VA_ARGS__)
+#define qb_dasin(...) quelbin_inline_qb_dasin(__VA_ARGS__)
+#define qb_dasin_cbr(...) quelbin_inline_qb_dasin_cbr(__VA_ARGS__)
+#define qb_acos(...) quelbin_inline_qb_acos(__VA_ARGS__)
+#define qb_acos_cbr(...) quelbin_inline_qb_acos_cbr(__VA_ARGS__)
+#define qb_dacos(...) quelbin_inline_qb_dacos(__VA_ARGS__)
+#define qb_dacos_cbr(...) quelbin_inline_qb_dacos_cbr(__VA_ARGS__)
+#define qb_atan(...) quelbin_inline_qb_atan(__VA_ARGS__)
+#define qb_atan_cbr(...) quelbin_inline_qb_atan_cbr(__VA_ARGS__)
+#define qb_datan(...) quelbin_inline_qb_datan(__VA_ARGS__)
+#define qb_datan_cbr(...) quelbin_inline_qb_datan_cbr(__VA_ARGS__)
+#define qb_sinh(...) quelbin_inline_qb_sinh(__VA_ARGS__)
+#define qb_sinh_cbr(...) quelbin_inline_qb_sinh_cbr(__VA_ARGS__)
+#define qb_dsinh(...) quelbin_inline_qb_dsinh(__VA_ARGS__)
+#define qb_dsinh_cbr(...) quelbin_inline_qb_dsinh_cbr(__VA_ARGS__)
+#define qb_cosh(...) quelbin_inline_qb_cosh(__VA_ARGS__)
+#define qb_cosh_cbr(...) quelbin_inline_qb_cosh_cbr(__VA_ARGS__)
+#define qb_dcosh(...) quelbin_inline_qb_dcosh(__VA_ARGS__)
+#define qb_dcosh_cbr(...) quelbin_inline_qb_dcosh_cbr(__VA_ARGS__)
+#define qb_tanh(...) quelbin_inline_qb_tanh(__VA_ARGS__)
+#define qb_tanh_cbr(...) quelbin_inline_qb_tanh_cbr(__VA_ARGS__)
+#define qb_dtanh(...) quelbin_inline_qb_dtanh(__VA_ARGS__)
+#define qb_dtanh_cbr(...) quelbin_inline_qb_dtanh_cbr(__VA_ARGS__)
+#define qb_atan2(...) quelbin_inline_qb_atan2(__VA_ARGS__)
+#define qb_atan2_cbr(...) quelbin_inline_qb_atan2_cbr(__VA_ARGS__)
+#define qb_datan2(...) quelbin_inline_qb_datan2(__VA_ARGS__)
+#define qb_datan2_cbr(...) quelbin_inline_qb_datan2_cbr(__VA_ARGS__)
+#define qb_csqrt(...) quelbin_inline_qb_csqrt(__VA_ARGS__)
+#define qb_csqrt_cbr(...) quelbin_inline_qb_csqrt_cbr(__VA_ARGS__)
+#define qb_cexp(...) quelbin_inline_qb_cexp(__VA_ARGS__)
+#define qb_cexp_cbr(...) quelbin_inline_qb_cexp_cbr(__VA_ARGS__)
+#define qb_clog(...) quelbin_inline_qb_clog(__VA_ARGS__)
+#define qb_clog_cbr(...) quelbin_inline_qb_clog_cbr(__VA_ARGS__)
+#define qb_csin(...) quelbin_inline_qb_csin(__VA_ARGS__)
+#define qb_csin_cbr(...) quelbin_inline_qb_csin_cbr(__VA_ARGS__)
+#define qb_ccos(...) quelbin_inline_qb_ccos(__VA_ARGS__)
+#define qb_ccos_cbr(...) quelbin_inline_qb_ccos_cbr(__VA_ARGS__)
+#define qb_power_r_r(...) quelbin_inline_power_r_r(__VA_ARGS__)
+#define qb_power_d_r(...) quelbin_inline_power_d_r(__VA_ARGS__)
+#define qb_power_r_d(...) quelbin_inline_power_r_d(__VA_ARGS__)
+#define qb_power_d_d(...) quelbin_inline_power_d_d(__VA_ARGS__)
+#define qb_power_i_r(...) quelbin_inline_power_i_r(__VA_ARGS__)
+#define qb_power_i_d(...) quelbin_inline_power_i_d(__VA_ARGS__)
+#define qb_power_cx_r(...) quelbin_inline_power_cx_r(__VA_ARGS__)
+#define qb_power_i_cx(...) quelbin_inline_power_i_cx(__VA_ARGS__)
+#define qb_power_r_cx(...) quelbin_inline_power_r_cx(__VA_ARGS__)
+#define qb_power_cx_cx(...) quelbin_inline_power_cx_cx(__VA_ARGS__)
 
 #endif /* QUELBIN_INLINE_FORMS */
 

@@ -119,13 +119,20 @@ void expect_both(const char *name, R (*by_value)(A...), R (*by_reference)(const 
 // A directed rounding mode is part of the exported functions' contract, and of
 // the inline forms' only where the program is compiled with -frounding-math
 // (as one that changes the mode must be).
+namespace qbtest {
+inline bool directed_rounding_checked()
+{
 #ifdef QB_TEST_INLINE_FORMS
-#define QB_REQUIRE_DIRECTED_ROUNDING()                                              \
-    if (inline_forms_rounding_math == 0)                                            \
-    GTEST_SKIP() << "the inline forms were compiled without -frounding-math"
+    return inline_forms_rounding_math != 0;
 #else
-#define QB_REQUIRE_DIRECTED_ROUNDING() static_cast<void>(0)
+    return true;
 #endif
+}
+} // namespace qbtest
+
+#define QB_REQUIRE_DIRECTED_ROUNDING()                                              \
+    if (!::qbtest::directed_rounding_checked())                                     \
+    GTEST_SKIP() << "the inline forms were compiled without -frounding-math"
 
 #define QB_EXPECT_BOTH(entry_point, expected, ...) \
     ::qbtest::expect_both(#entry_point, entry_point, entry_point##_cbr, expected, __VA_ARGS__)

@@ -34,6 +34,8 @@ void in_each_rounding_mode(Check check)
     const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
                           {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
     for (const Mode &m : modes) {
+        if (m.mode != FE_TONEAREST && !directed_rounding_checked())
+            continue;
         SCOPED_TRACE(m.name);
         ASSERT_EQ(0, std::fesetround(m.mode));
         check();

@@ -86,6 +86,11 @@ extern "C" double atan2(double y, double x) noexcept
     return next(y, x);
 }
 
+// (Built for the inline forms, this is still the definition of qb_cabs itself,
+// which the inline CSQRT and CLOG call.)
+#ifdef QB_TEST_INLINE_FORMS
+#undef qb_cabs
+#endif
 extern "C" float qb_cabs(complex_struct arg)
 {
     static const auto next = hidden_definition<float (*)(complex_struct)>("qb_cabs");
