@@ -238,7 +238,15 @@ TEST(PowForms, DifferFromTheIntegerExponentForms)
 
 struct Wide { double re, im; };
 
-Wide times(Wide a, Wide b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+// Where a product or a sum meets two NaNs, the left operand's is passed on, as
+// the rules choose (a NaN times or plus itself is that NaN, quiet).
+double mul(double a, double b) { return std::isnan(a) ? a * a : a * b; }
+double add(double a, double b) { return std::isnan(a) ? a + a : a + b; }
+
+Wide times(Wide a, Wide b)
+{
+    return {mul(a.re, b.re) - mul(a.im, b.im), add(mul(a.re, b.im), mul(a.im, b.re))};
+}
 
 complex_struct narrowed(Wide z)
 {
@@ -258,12 +266,12 @@ Wide squaring_power(Wide z, int n)
 // exp(w log z) as defined for the COMPLEX powers.
 complex_struct principal(double x, double y, double wr, double wi)
 {
-    const double lr = 0.5 * std::log(x * x + y * y);
+    const double lr = 0.5 * std::log(add(x * x, y * y));
     const double li = std::atan2(y, x);
-    const double tr = wr * lr - wi * li;
-    const double ti = wr * li + wi * lr;
+    const double tr = mul(wr, lr) - mul(wi, li);
+    const double ti = add(mul(wr, li), mul(wi, lr));
     const double m = std::exp(tr);
-    return narrowed({m * std::cos(ti), m * std::sin(ti)});
+    return narrowed({mul(m, std::cos(ti)), mul(m, std::sin(ti))});
 }
 
 const complex_struct complex_bases[] = {
@@ -275,7 +283,7 @@ TEST(ComplexIntegerPower, Squaring)
 {
     for (const complex_struct &z : complex_bases) {
         const Wide wide{z._r, z._i};
-        const double norm = wide.re * wide.re + wide.im * wide.im;
+        const double norm = add(wide.re * wide.re, wide.im * wide.im);
         const Wide inverse{wide.re / norm, -wide.im / norm};
         for (int n = 0; n <= 6; ++n) {
             QB_EXPECT_VALUE(qb_power_cx_i, narrowed(squaring_power(wide, n)), z, n);
