@@ -52,6 +52,7 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.so.1.1.0" "$QB_PREFIX/include/quelbin.h" \
+              "$QB_PREFIX/include/quelbin_rules.h" \
               "$QB_PREFIX/include/quelbin.f90" "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
