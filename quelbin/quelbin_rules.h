@@ -455,9 +455,10 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
    product 1 * factor would be dropped, and with it the quieting of a
    signalling NaN base. Where the exponent varies from call to call, a test of
    each bit would be a jump the processor cannot predict; each step therefore
-   multiplies by the factor or by that 1, a selection, which changes no bit
-   (the result is never a signalling NaN). An exponent the compiler knows
-   takes the tests instead, which it resolves, leaving only the products.
+   multiplies by the factor or by that 1, picked by the bit as an index (which
+   no compiler turns back into a jump); the product by 1 changes no bit, the
+   result never being a signalling NaN. An exponent the compiler knows takes
+   the tests instead, which it resolves, leaving only the products.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
@@ -476,6 +477,7 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
         unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);        \
         Float result = one;                                                   \
         Float factor = base;                                                  \
+        Float choice[2];                                                      \
         if (base == 0)                                                        \
             return (Float)+0.0;                                               \
         if (exponent < 0)                                                     \
@@ -490,8 +492,10 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
                 factor = factor * factor;                                     \
             }                                                                 \
         }                                                                     \
+        choice[0] = one;                                                      \
         for (;;) {                                                            \
-            result = result * ((bits & 1u) != 0 ? factor : one);              \
+            choice[1] = factor;                                               \
+            result = result * choice[bits & 1u];                              \
             bits >>= 1;                                                       \
             if (bits == 0)                                                    \
                 return result;                                                \
