@@ -100,6 +100,16 @@ complex_struct link(complex_struct next, complex_struct r)
     return {next._r + (r._r - r._r), next._i};
 }
 
+// A pointer the compiler must take as unknown and as read (so the work it
+// leads to is done every time). A register operand: GCC 12 mishandles the
+// "+m,r" of benchmark::DoNotOptimize for pointers.
+template <class T>
+T *escape(T *pointer)
+{
+    __asm__ volatile("" : "+r"(pointer) : : "memory");
+    return pointer;
+}
+
 template <class A, class B, class F>
 void throughput(benchmark::State &state, const A *a, const B *b, F f)
 {
@@ -107,12 +117,9 @@ void throughput(benchmark::State &state, const A *a, const B *b, F f)
     static R results[count];
     for (auto _ : state) {
         // The operands and results escape, so nothing is computed once only.
-        const A *in1 = a;
-        const B *in2 = b;
-        R *out = results;
-        benchmark::DoNotOptimize(in1);
-        benchmark::DoNotOptimize(in2);
-        benchmark::DoNotOptimize(out);
+        const A *in1 = escape(a);
+        const B *in2 = escape(b);
+        R *out = escape(results);
         for (unsigned k = 0; k < count; ++k)
             out[k] = f(in1[k], in2[k]);
         benchmark::ClobberMemory();
@@ -124,10 +131,8 @@ void latency(benchmark::State &state, const A *a, const B *b, F f)
 {
     A x = a[0];
     for (auto _ : state) {
-        const A *in1 = a;
-        const B *in2 = b;
-        benchmark::DoNotOptimize(in1);
-        benchmark::DoNotOptimize(in2);
+        const A *in1 = escape(a);
+        const B *in2 = escape(b);
         for (unsigned k = 0; k < count; ++k)
             x = link(in1[k], f(x, in2[k]));
         benchmark::DoNotOptimize(x);
