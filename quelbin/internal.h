@@ -18,6 +18,8 @@
 #define QUELBIN_RULE_CEIL ceil
 #define QUELBIN_RULE_SQRT sqrt
 #define QUELBIN_RULE_ROUTINE(name) ::name
+// REAL ** INTEGER without a jump per exponent bit (see the rule).
+#define QUELBIN_RULE_SELECTED_STEPS 1
 #include "quelbin_rules.h"
 
 // The build hides every symbol; only what carries this is exported (and the

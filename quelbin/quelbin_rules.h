@@ -453,21 +453,21 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
    highest set bit, so no needless overflow is raised.
    The result starts as a 1 the optimiser cannot see: were it known, the first
    product 1 * factor would be dropped, and with it the quieting of a
-   signalling NaN base. Where the exponent varies from call to call, a test of
-   each bit would be a jump the processor cannot predict; each step therefore
-   multiplies by the factor or by that 1, picked by the bit as an index (which
-   no compiler turns back into a jump); the product by 1 changes no bit, the
-   result never being a signalling NaN. An exponent the compiler knows takes
-   the tests instead, which it resolves, leaving only the products.
+   signalling NaN base. Each bit decides whether the factor is multiplied in.
+   Called from everywhere, as the library's entry point is, the exponent varies
+   from call to call and a test of each bit is a jump the processor cannot
+   predict; there (QUELBIN_RULE_SELECTED_STEPS) each step multiplies by the
+   factor or by that 1, picked by the bit as an index, which no compiler turns
+   back into a jump; the product by 1 changes no bit, the result never being a
+   signalling NaN. Expanded at a call site, the tests stay: they are predicted
+   for that site alone, and a compiler that knows the exponent resolves them.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
        base does not compare equal to zero and goes on
      b ** 0 is 1 for every nonzero b, infinities and NaN included */
-#if defined(__GNUC__)
-#define QUELBIN_RULE_KNOWN(value) __builtin_constant_p(value)
-#else
-#define QUELBIN_RULE_KNOWN(value) 0
+#ifndef QUELBIN_RULE_SELECTED_STEPS
+#define QUELBIN_RULE_SELECTED_STEPS 0
 #endif
 
 #define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept)                     \
@@ -482,7 +482,7 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
             return (Float)+0.0;                                               \
         if (exponent < 0)                                                     \
             factor = (Float)1 / factor;                                       \
-        if (QUELBIN_RULE_KNOWN(exponent)) {                                   \
+        if (!QUELBIN_RULE_SELECTED_STEPS) {                                   \
             for (;;) {                                                        \
                 if ((bits & 1u) != 0)                                         \
                     result = result * factor;                                 \
