@@ -103,6 +103,34 @@ extern "C" float qb_cabs(complex_struct arg)
     return modulus;
 }
 
+// Built for the inline forms, a call of the exported entry point itself is
+// recorded too, wherever the header offers the inline forms: they must reach
+// the routines without it. (The name in parentheses is not redirected.)
+#ifdef QB_TEST_INLINE_FORMS
+#define QB_RECORDED_ENTRY(Result, name, Operand, parameters, arguments)                  \
+    extern "C" Result name parameters                                                    \
+    {                                                                                    \
+        static const auto next = hidden_definition<Result(*) parameters>(#name);         \
+        if (inline_forms_active != 0)                                                    \
+            record(#name, 0.0, 0.0);                                                     \
+        return next arguments;                                                           \
+    }
+#undef qb_sqrt
+#undef qb_exp_cbr
+#undef qb_dsin
+#undef qb_datan2
+#undef qb_cexp
+#undef qb_csin_cbr
+QB_RECORDED_ENTRY(float, qb_sqrt, float, (float arg), (arg))
+QB_RECORDED_ENTRY(float, qb_exp_cbr, float, (const float *arg), (arg))
+QB_RECORDED_ENTRY(double, qb_dsin, double, (double arg), (arg))
+QB_RECORDED_ENTRY(double, qb_datan2, double, (double arg1, double arg2), (arg1, arg2))
+QB_RECORDED_ENTRY(complex_struct, qb_cexp, complex_struct, (complex_struct arg), (arg))
+QB_RECORDED_ENTRY(complex_struct, qb_csin_cbr, complex_struct, (const complex_struct *arg), (arg))
+#undef QB_RECORDED_ENTRY
+#include "inline_redirect.h"
+#endif
+
 namespace {
 
 std::string show_calls(const Call *calls, int count)
