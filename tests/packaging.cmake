@@ -6,6 +6,13 @@ add_test(NAME eval
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
 
+# The example client prints what examples/client.expected says, bit for bit.
+add_test(NAME example
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quelbin_example>
+          -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/client.expected
+          "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
+
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin.f90
@@ -24,12 +31,12 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
-foreach(client find-package pkg-config fortran)
+foreach(client find-package pkg-config static-find-package static-pkg-config fortran)
   add_test(NAME install_${client} COMMAND ${QUELBIN_INSTALL_CHECK} ${client})
   set_tests_properties(install_${client} PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
-set_tests_properties(install_fortran PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval fortran_module_current install install_find-package
-  install_pkg-config install_fortran PROPERTIES
+set_tests_properties(eval example fortran_module_current install install_find-package
+  install_pkg-config install_static-find-package install_static-pkg-config install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")

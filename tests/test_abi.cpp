@@ -1,6 +1,7 @@
-// The binary interface as the dynamic loader sees it: the exported names, the
-// SONAME and the libraries needed at run time, read off the built library with
-// readelf; and the identification strings.
+// The binary interface as the dynamic loader sees it: the exported names and
+// their version, the SONAME and the libraries needed at run time, read off the
+// built library with readelf; the static archive's global symbols; and the
+// identification strings.
 
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -47,21 +49,49 @@ std::set<std::string> listed_names()
     return names;
 }
 
-// Defined, globally visible symbols of the library's dynamic symbol table.
-std::set<std::string> exported_names()
+// A defined, globally visible symbol: its name and, in a shared library's
+// dynamic symbol table, the version written after it ("@@QUELBIN_1.0" for the
+// default version, "@..." for another).
+struct Symbol {
+    std::string name;
+    std::string version;
+    std::string visibility;
+};
+
+// Defined GLOBAL or WEAK symbols from readelf's symbol table listing.
+std::vector<Symbol> defined_globals(const std::string &listing)
 {
-    std::istringstream table(command_output("readelf --dyn-syms -W '" QB_LIBRARY_FILE "'"));
+    std::istringstream table(listing);
     // Num: Value Size Type Bind Vis Ndx Name
     const std::regex row(R"(^\s*\d+:\s+\w+\s+\d+\s+(\w+)\s+(\w+)\s+(\w+)\s+(\w+)\s+(\S+))");
-    std::set<std::string> names;
+    std::vector<Symbol> symbols;
     std::string line;
     std::smatch m;
     while (std::getline(table, line)) {
         if (!std::regex_search(line, m, row) || m[4] == "UND")
             continue;
-        if (m[2] == "GLOBAL" || m[2] == "WEAK")
-            names.insert(m[5].str().substr(0, m[5].str().find('@')));
+        if (m[2] != "GLOBAL" && m[2] != "WEAK")
+            continue;
+        const std::string full = m[5];
+        const std::size_t at = full.find('@');
+        symbols.push_back({full.substr(0, at), at == std::string::npos ? "" : full.substr(at),
+                           m[3]});
     }
+    return symbols;
+}
+
+std::vector<Symbol> exported_symbols()
+{
+    return defined_globals(command_output("readelf --dyn-syms -W '" QB_LIBRARY_FILE "'"));
+}
+
+std::set<std::string> exported_names()
+{
+    // The version node's own name is a symbol too, not an entry point.
+    std::set<std::string> names;
+    for (const Symbol &symbol : exported_symbols())
+        if (symbol.name != QB_SYMBOL_VERSION)
+            names.insert(symbol.name);
     return names;
 }
 
@@ -85,6 +115,53 @@ TEST(Abi, ExportsExactlyTheListedNames)
         EXPECT_TRUE(listed.count(name)) << "exported but not an entry point: " << name;
     for (const std::string &name : listed)
         EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
+}
+
+// Every exported name is defined in the one version node, as its default
+// version (name@@QUELBIN_1.0); the node itself is the only other name in the
+// table, an absolute symbol of its own name without a version.
+TEST(Abi, EveryNameCarriesTheVersionNode)
+{
+    const std::string node = QB_SYMBOL_VERSION;
+    const std::set<std::string> listed = listed_names();
+    std::size_t versioned = 0;
+    for (const Symbol &symbol : exported_symbols()) {
+        if (symbol.name == node) {
+            EXPECT_EQ("", symbol.version);
+            continue;
+        }
+        EXPECT_EQ("@@" + node, symbol.version) << symbol.name;
+        versioned += listed.count(symbol.name);
+    }
+    EXPECT_EQ(listed.size(), versioned);
+
+    // The version definitions: the file's own (the SONAME) and the node, no other.
+    const std::string sections = command_output("readelf -V -W '" QB_LIBRARY_FILE "'");
+    const std::regex definition(R"(Rev: 1\s+Flags: (\S+)\s+Index: (\d+)\s+Cnt: \d+\s+Name: (\S+))");
+    std::vector<std::string> defined;
+    for (auto it = std::sregex_iterator(sections.begin(), sections.end(), definition);
+         it != std::sregex_iterator(); ++it)
+        defined.push_back((*it)[3]);
+    EXPECT_EQ((std::vector<std::string>{"libquelbin.so.1", node}), defined) << sections;
+}
+
+// The static archive is made of the same objects: it defines exactly the
+// listed names as global symbols, each once and visible; everything else in
+// it is local to its object.
+TEST(Abi, ArchiveDefinesExactlyTheListedNames)
+{
+    const std::set<std::string> listed = listed_names();
+    const std::vector<Symbol> defined =
+        defined_globals(command_output("readelf -s -W '" QB_ARCHIVE_FILE "'"));
+    ASSERT_FALSE(defined.empty()) << "readelf found no symbols in " QB_ARCHIVE_FILE;
+    std::multiset<std::string> names;
+    for (const Symbol &symbol : defined) {
+        EXPECT_TRUE(listed.count(symbol.name)) << "global in the archive: " << symbol.name;
+        EXPECT_EQ("DEFAULT", symbol.visibility) << symbol.name;
+        names.insert(symbol.name);
+    }
+    for (const std::string &name : listed)
+        EXPECT_EQ(1u, names.count(name)) << name;
 }
 
 TEST(Abi, SonameAndRuntimeDependencies)

@@ -4,6 +4,8 @@
 #   check.sh install       cmake --install, then the files and links installed
 #   check.sh find-package  the example client built with find_package(quelbin)
 #   check.sh pkg-config    the example client built with pkg-config's flags
+#   check.sh static-find-package  ... linked with quelbin::quelbin_static
+#   check.sh static-pkg-config    ... linked -static with pkg-config --static
 #   check.sh fortran       a Fortran program compiled with the installed module
 # The clients are built with the configuration's C flags (QB_FLAGS), -m32
 # included, by QB_CC (and gfortran); the prefix is QB_PREFIX, the library
@@ -16,21 +18,27 @@ read -r -a flags <<<"${QB_FLAGS:-}"
 
 fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 
-# The example client's output, against the installed library.
+# The example client's output, against the installed library: the lines of
+# examples/client.expected, then the build stamp. A dynamically linked client
+# loads the installed libquelbin.so.1; one linked with the archive (static)
+# loads none.
 run_example() {
-  local program=$1 output
+  local program=$1 linkage=${2:-shared} output
   output=$("$program") || fail "$program failed"
-  grep -qx 'INT(X) = 2, IFIX(-X) = -2, IDINT(2\*\*31 - 0.25) = 2147483647' <<<"$output" \
+  [ "$(head -n -1 <<<"$output")" = "$(cat "$QB_SOURCE/examples/client.expected")" ] \
     || fail "unexpected output: $output"
-  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$output" \
+  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$(tail -n 1 <<<"$output")" \
     || fail "unexpected output: $output"
-  # The library loaded is the installed one.
   # (Output captured first: grep -q may stop reading early, and under pipefail
   # the writer's SIGPIPE would fail the pipeline.)
   local libraries
-  libraries=$(ldd "$program")
-  grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
-    || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  libraries=$(ldd "$program" 2>&1 || true)
+  if [ "$linkage" = static ]; then
+    ! grep -q libquelbin <<<"$libraries" || fail "$program loads libquelbin: $libraries"
+  else
+    grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
+      || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  fi
 }
 
 rm -rf "$work"
@@ -40,7 +48,7 @@ install)
   rm -rf "$QB_PREFIX"
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
-  for file in "$lib/libquelbin.so.1.1.0" "$QB_PREFIX/include/quelbin.h" \
+  for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
               "$QB_PREFIX/include/quelbin.f90" "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
@@ -56,12 +64,15 @@ install)
   grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" <<<"$version" \
     || fail "the installed quelbin-eval loads $(tail -n 1 <<<"$version")"
   ;;
-find-package)
+find-package|static-find-package)
+  target=quelbin::quelbin linkage=shared
+  [ "$mode" = static-find-package ] && target=quelbin::quelbin_static linkage=static
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
         -DCMAKE_C_COMPILER="$QB_CC" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
-        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" >"$work.log" 2>&1 \
+        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" -DCLIENT_LINKS="$target" \
+        >"$work.log" 2>&1 \
     && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
-  run_example "$work/client"
+  run_example "$work/client" "$linkage"
   ;;
 pkg-config)
   export PKG_CONFIG_PATH="$lib/pkgconfig"
@@ -71,6 +82,17 @@ pkg-config)
   "$QB_CC" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
     -o "$work/client" || fail "build failed"
   LD_LIBRARY_PATH="$lib" run_example "$work/client"
+  ;;
+static-pkg-config)
+  # A wholly static program: the sanitizers' run times cannot be linked so.
+  case " ${flags[*]} " in *" -fsanitize="*) echo "sanitized build: skipped"; exit 77 ;; esac
+  export PKG_CONFIG_PATH="$lib/pkgconfig"
+  read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
+  read -r -a libs <<<"$(pkg-config --static --libs quelbin)"
+  [[ " ${libs[*]} " == *" -lm "* ]] || fail "pkg-config --static --libs lacks -lm: ${libs[*]}"
+  "$QB_CC" "${flags[@]}" -static "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
+    -o "$work/client" || fail "build failed"
+  run_example "$work/client" static
   ;;
 fortran)
   fc=${QB_FC:-gfortran}
