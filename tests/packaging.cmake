@@ -13,6 +13,12 @@ add_test(NAME example
           "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
 
+# The manual pages: mandoc finds nothing to report, and every entry point has
+# its page, its prototype as the header declares it and a link of its name.
+add_test(NAME manual
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_manual.sh ${PROJECT_SOURCE_DIR}/man
+          ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h ${PROJECT_BINARY_DIR}/man/man3)
+
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin.f90
@@ -37,6 +43,6 @@ foreach(client find-package pkg-config static-find-package static-pkg-config for
 endforeach()
 set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval example fortran_module_current install install_find-package
+set_tests_properties(eval example manual fortran_module_current install install_find-package
   install_pkg-config install_static-find-package install_static-pkg-config install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")

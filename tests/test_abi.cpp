@@ -156,6 +156,11 @@ TEST(Abi, ArchiveDefinesExactlyTheListedNames)
     ASSERT_FALSE(defined.empty()) << "readelf found no symbols in " QB_ARCHIVE_FILE;
     std::multiset<std::string> names;
     for (const Symbol &symbol : defined) {
+        // Names beginning with two underscores are the compiler's: GCC's
+        // __x86.get_pc_thunk.* helpers of 32-bit x86 position-independent
+        // code, AddressSanitizer's __odr_asan.* markers. None is an entry point.
+        if (symbol.name.rfind("__", 0) == 0)
+            continue;
         EXPECT_TRUE(listed.count(symbol.name)) << "global in the archive: " << symbol.name;
         EXPECT_EQ("DEFAULT", symbol.visibility) << symbol.name;
         names.insert(symbol.name);

@@ -55,6 +55,13 @@ install)
               "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
+  # The manual: the pages, and each entry point's name a link to its page.
+  for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
+              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1"; do
+    [ -f "$file" ] || fail "not installed: $file"
+  done
+  [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
+    || fail "qb_amod.3 is not a link to quelbin-remainder.3"
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.
