@@ -169,6 +169,29 @@ TEST(Abi, ArchiveDefinesExactlyTheListedNames)
         EXPECT_EQ(1u, names.count(name)) << name;
 }
 
+// The Debian symbols file announces exactly these names, each with the
+// version node, so that the package build (dpkg-gensymbols) fails on any name
+// that disappears or appears without being announced there first.
+TEST(Abi, DebianSymbolsFileListsEveryName)
+{
+    std::ifstream file(QB_DEB_SYMBOLS_FILE);
+    ASSERT_TRUE(file.good()) << QB_DEB_SYMBOLS_FILE;
+    const std::string node = QB_SYMBOL_VERSION;
+    const std::regex entry(R"(^ (\w+)@([\w.]+) \S+$)");
+    std::set<std::string> names;
+    std::string line;
+    std::smatch m;
+    while (std::getline(file, line)) {
+        if (!std::regex_match(line, m, entry))
+            continue;
+        EXPECT_EQ(node, m[2].str()) << line;
+        EXPECT_TRUE(names.insert(m[1]).second) << "listed twice: " << line;
+    }
+    std::set<std::string> expected = listed_names();
+    expected.insert(node);
+    EXPECT_EQ(expected, names);
+}
+
 TEST(Abi, SonameAndRuntimeDependencies)
 {
     const std::string dynamic = command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
