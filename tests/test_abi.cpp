@@ -177,7 +177,7 @@ TEST(Abi, DebianSymbolsFileListsEveryName)
     std::ifstream file(QB_DEB_SYMBOLS_FILE);
     ASSERT_TRUE(file.good()) << QB_DEB_SYMBOLS_FILE;
     const std::string node = QB_SYMBOL_VERSION;
-    const std::regex entry(R"(^ (\w+)@([\w.]+) \S+$)");
+    const std::regex entry(R"(^ ([\w.]+)@([\w.]+) \S+$)");
     std::set<std::string> names;
     std::string line;
     std::smatch m;
