@@ -1,6 +1,6 @@
 // The binary interface as the dynamic loader sees it: the exported names and
 // their version, the SONAME and the libraries needed at run time, read off the
-// built library with readelf; the static archive's global symbols; and the
+// built library with readelf; the static archive's global symbols (nm); and the
 // identification strings.
 
 #include <cstdio>
@@ -55,7 +55,6 @@ std::set<std::string> listed_names()
 struct Symbol {
     std::string name;
     std::string version;
-    std::string visibility;
 };
 
 // Defined GLOBAL or WEAK symbols from readelf's symbol table listing.
@@ -74,8 +73,7 @@ std::vector<Symbol> defined_globals(const std::string &listing)
             continue;
         const std::string full = m[5];
         const std::size_t at = full.find('@');
-        symbols.push_back({full.substr(0, at), at == std::string::npos ? "" : full.substr(at),
-                           m[3]});
+        symbols.push_back({full.substr(0, at), at == std::string::npos ? "" : full.substr(at)});
     }
     return symbols;
 }
@@ -145,28 +143,42 @@ TEST(Abi, EveryNameCarriesTheVersionNode)
     EXPECT_EQ((std::vector<std::string>{"libquelbin.so.1", node}), defined) << sections;
 }
 
+// The global symbols the members of a static archive define, as nm lists
+// them ("name type value size", after a line naming each member); nm reads
+// the machine code of every member, and the compiler's intermediate code
+// where link-time optimisation put that in place of it.
+std::multiset<std::string> archive_globals(const std::string &archive)
+{
+    std::istringstream listing(
+        command_output("nm --defined-only --extern-only -P '" + archive + "'"));
+    const std::regex row(R"(^(\S+) [A-Za-z] )");
+    std::multiset<std::string> names;
+    std::string line;
+    std::smatch m;
+    while (std::getline(listing, line))
+        if (line.back() != ':' && std::regex_search(line, m, row))
+            names.insert(m[1]);
+    return names;
+}
+
 // The static archive is made of the same objects: it defines exactly the
-// listed names as global symbols, each once and visible; everything else in
-// it is local to its object.
+// listed names as global symbols, each once; everything else in it is local
+// to its object.
 TEST(Abi, ArchiveDefinesExactlyTheListedNames)
 {
     const std::set<std::string> listed = listed_names();
-    const std::vector<Symbol> defined =
-        defined_globals(command_output("readelf -s -W '" QB_ARCHIVE_FILE "'"));
-    ASSERT_FALSE(defined.empty()) << "readelf found no symbols in " QB_ARCHIVE_FILE;
-    std::multiset<std::string> names;
-    for (const Symbol &symbol : defined) {
+    const std::multiset<std::string> defined = archive_globals(QB_ARCHIVE_FILE);
+    ASSERT_FALSE(defined.empty()) << "nm found no symbols in " QB_ARCHIVE_FILE;
+    for (const std::string &name : defined) {
         // Names beginning with two underscores are the compiler's: GCC's
         // __x86.get_pc_thunk.* helpers of 32-bit x86 position-independent
         // code, AddressSanitizer's __odr_asan.* markers. None is an entry point.
-        if (symbol.name.rfind("__", 0) == 0)
+        if (name.rfind("__", 0) == 0)
             continue;
-        EXPECT_TRUE(listed.count(symbol.name)) << "global in the archive: " << symbol.name;
-        EXPECT_EQ("DEFAULT", symbol.visibility) << symbol.name;
-        names.insert(symbol.name);
+        EXPECT_TRUE(listed.count(name)) << "global in the archive: " << name;
     }
     for (const std::string &name : listed)
-        EXPECT_EQ(1u, names.count(name)) << name;
+        EXPECT_EQ(1u, defined.count(name)) << name;
 }
 
 // The Debian symbols file announces exactly these names, each with the
