@@ -34,6 +34,11 @@
     }
 
 namespace quelbin {
+// Internal linkage for everything below: where the compiler keeps a helper out
+// of line (at -O0, for instance), each object has its own local copy, and the
+// static archive defines no global name but the entry points, none that could
+// meet a name of the program it is linked into.
+namespace {
 
 using integer = std::int32_t;
 static_assert(sizeof(int) == sizeof(integer), "INTEGER is the C int of the header");
@@ -94,6 +99,7 @@ inline integer wrapping_multiply(integer a, integer b)
     return wrap(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
+} // namespace
 } // namespace quelbin
 
 #endif // QUELBIN_INTERNAL_H
