@@ -10,22 +10,9 @@
 #include <string>
 
 #include "harness.h"
+#include "symbol_table.h"
 
 namespace {
-
-std::string command_output(const std::string &command)
-{
-    std::string text;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
 
 // The names that entry_points.def promises: each entry point, its _cbr twin
 // where it has one, and the three strings.
@@ -50,17 +37,10 @@ std::set<std::string> listed_names()
 // Defined, globally visible symbols of the library's dynamic symbol table.
 std::set<std::string> exported_names()
 {
-    std::istringstream table(command_output("readelf --dyn-syms -W '" QB_LIBRARY_FILE "'"));
-    // Num: Value Size Type Bind Vis Ndx Name
-    const std::regex row(R"(^\s*\d+:\s+\w+\s+\d+\s+(\w+)\s+(\w+)\s+(\w+)\s+(\w+)\s+(\S+))");
     std::set<std::string> names;
-    std::string line;
-    std::smatch m;
-    while (std::getline(table, line)) {
-        if (!std::regex_search(line, m, row) || m[4] == "UND")
-            continue;
-        if (m[2] == "GLOBAL" || m[2] == "WEAK")
-            names.insert(m[5].str().substr(0, m[5].str().find('@')));
+    for (const qbtest::Symbol &symbol : qbtest::symbol_rows(QB_LIBRARY_FILE, "--dyn-syms")) {
+        if (symbol.section != "UND" && (symbol.bind == "GLOBAL" || symbol.bind == "WEAK"))
+            names.insert(symbol.name);
     }
     return names;
 }
@@ -89,7 +69,7 @@ TEST(Abi, ExportsExactlyTheListedNames)
 
 TEST(Abi, SonameAndRuntimeDependencies)
 {
-    const std::string dynamic = command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
+    const std::string dynamic = qbtest::command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
     EXPECT_NE(std::string::npos, dynamic.find("Library soname: [libquelbin.so.1]")) << dynamic;
 
     std::set<std::string> allowed{"libm.so.6", "libc.so.6"};
