@@ -1,8 +1,9 @@
 # Runs the example client and compares what it prints with
 # examples/client.expected, line by line; the last line, the build stamp,
 # only by its form.
-#   cmake -DPROGRAM=<client> -DEXPECTED=<file> [-DEMULATOR=<command;args>] -P check_example.cmake
-execute_process(COMMAND ${EMULATOR} ${PROGRAM}
+#   cmake -DPROGRAM=<client> -DEXPECTED=<file> [-DEMULATOR="<command> <args>"] -P check_example.cmake
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${PROGRAM}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} failed (${status}): ${errors}")

@@ -2,6 +2,7 @@
 # module, and the installed library used through its CMake package, pkg-config
 # and the Fortran module. Included from tests/CMakeLists.txt.
 
+# (Run through the emulator of a cross build, QB_EMULATOR below.)
 add_test(NAME eval
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
@@ -10,7 +11,7 @@ add_test(NAME eval
 add_test(NAME example
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quelbin_example>
           -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/client.expected
-          "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+          "-DEMULATOR=${QUELBIN_TEST_EMULATOR}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
 
 # The manual pages: mandoc finds nothing to report, and every entry point has
@@ -26,7 +27,30 @@ add_test(NAME fortran_module_current
           -P ${PROJECT_SOURCE_DIR}/fortran/generate.cmake)
 
 # Installed into a prefix of its own, then used from there. The clients are
-# compiled with this configuration's C flags (-m32 for the 32-bit one).
+# compiled as this configuration compiles (its compiler, target, toolchain file
+# and C flags); the Fortran one with the Fortran compiler the toolchain file
+# names (gfortran for a native build), given the library's x87 options where
+# the target has them. A cross build's programs run through its emulator
+# (QUELBIN_TEST_EMULATOR, from tests/CMakeLists.txt).
+if(DEFINED CMAKE_Fortran_COMPILER)
+  set(QUELBIN_TEST_FC ${CMAKE_Fortran_COMPILER})
+else()
+  set(QUELBIN_TEST_FC gfortran)
+endif()
+set(QUELBIN_TEST_FORTRAN_FLAGS "")
+if("-mfpmath=sse" IN_LIST QUELBIN_FP_OPTIONS)
+  set(QUELBIN_TEST_FORTRAN_FLAGS "-msse2 -mfpmath=sse")
+endif()
+# (CMake reads a relative toolchain file name in the build tree, else in the source tree.)
+set(QUELBIN_TEST_TOOLCHAIN "")
+if(CMAKE_TOOLCHAIN_FILE)
+  get_filename_component(QUELBIN_TEST_TOOLCHAIN ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE
+                         BASE_DIR ${PROJECT_BINARY_DIR})
+  if(NOT EXISTS ${QUELBIN_TEST_TOOLCHAIN})
+    get_filename_component(QUELBIN_TEST_TOOLCHAIN ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE
+                           BASE_DIR ${PROJECT_SOURCE_DIR})
+  endif()
+endif()
 set(QUELBIN_INSTALL_CHECK ${CMAKE_CURRENT_SOURCE_DIR}/install/check.sh)
 set(QUELBIN_INSTALL_ENVIRONMENT
   QB_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/installed
@@ -34,6 +58,11 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   QB_BUILD=${PROJECT_BINARY_DIR}
   QB_SOURCE=${PROJECT_SOURCE_DIR}
   QB_CC=${CMAKE_C_COMPILER}
+  QB_CC_TARGET=${CMAKE_C_COMPILER_TARGET}
+  QB_TOOLCHAIN=${QUELBIN_TEST_TOOLCHAIN}
+  QB_FC=${QUELBIN_TEST_FC}
+  "QB_FORTRAN_FLAGS=${QUELBIN_TEST_FORTRAN_FLAGS}"
+  "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}"
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)

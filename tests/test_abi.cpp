@@ -1,7 +1,7 @@
 // The binary interface as the dynamic loader sees it: the exported names and
 // their version, the SONAME and the libraries needed at run time, read off the
-// built library with readelf; the static archive's global symbols (nm); and the
-// identification strings.
+// built library with readelf; the static archive's global symbols (nm); the
+// Debian symbols file; and the identification strings.
 
 #include <cstdio>
 #include <fstream>
@@ -12,22 +12,9 @@
 #include <vector>
 
 #include "harness.h"
+#include "symbol_table.h"
 
 namespace {
-
-std::string command_output(const std::string &command)
-{
-    std::string text;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
 
 // The names that entry_points.def promises: each entry point, its _cbr twin
 // where it has one, and the three strings.
@@ -49,45 +36,22 @@ std::set<std::string> listed_names()
     return names;
 }
 
-// A defined, globally visible symbol: its name and, in a shared library's
-// dynamic symbol table, the version written after it ("@@QUELBIN_1.0" for the
-// default version, "@..." for another).
-struct Symbol {
-    std::string name;
-    std::string version;
-};
-
-// Defined GLOBAL or WEAK symbols from readelf's symbol table listing.
-std::vector<Symbol> defined_globals(const std::string &listing)
+// Defined, globally visible symbols of the library's dynamic symbol table.
+std::vector<qbtest::Symbol> exported_symbols()
 {
-    std::istringstream table(listing);
-    // Num: Value Size Type Bind Vis Ndx Name
-    const std::regex row(R"(^\s*\d+:\s+\w+\s+\d+\s+(\w+)\s+(\w+)\s+(\w+)\s+(\w+)\s+(\S+))");
-    std::vector<Symbol> symbols;
-    std::string line;
-    std::smatch m;
-    while (std::getline(table, line)) {
-        if (!std::regex_search(line, m, row) || m[4] == "UND")
-            continue;
-        if (m[2] != "GLOBAL" && m[2] != "WEAK")
-            continue;
-        const std::string full = m[5];
-        const std::size_t at = full.find('@');
-        symbols.push_back({full.substr(0, at), at == std::string::npos ? "" : full.substr(at)});
+    std::vector<qbtest::Symbol> symbols;
+    for (const qbtest::Symbol &symbol : qbtest::symbol_rows(QB_LIBRARY_FILE, "--dyn-syms")) {
+        if (symbol.section != "UND" && (symbol.bind == "GLOBAL" || symbol.bind == "WEAK"))
+            symbols.push_back(symbol);
     }
     return symbols;
-}
-
-std::vector<Symbol> exported_symbols()
-{
-    return defined_globals(command_output("readelf --dyn-syms -W '" QB_LIBRARY_FILE "'"));
 }
 
 std::set<std::string> exported_names()
 {
     // The version node's own name is a symbol too, not an entry point.
     std::set<std::string> names;
-    for (const Symbol &symbol : exported_symbols())
+    for (const qbtest::Symbol &symbol : exported_symbols())
         if (symbol.name != QB_SYMBOL_VERSION)
             names.insert(symbol.name);
     return names;
@@ -123,7 +87,7 @@ TEST(Abi, EveryNameCarriesTheVersionNode)
     const std::string node = QB_SYMBOL_VERSION;
     const std::set<std::string> listed = listed_names();
     std::size_t versioned = 0;
-    for (const Symbol &symbol : exported_symbols()) {
+    for (const qbtest::Symbol &symbol : exported_symbols()) {
         if (symbol.name == node) {
             EXPECT_EQ("", symbol.version);
             continue;
@@ -134,7 +98,7 @@ TEST(Abi, EveryNameCarriesTheVersionNode)
     EXPECT_EQ(listed.size(), versioned);
 
     // The version definitions: the file's own (the SONAME) and the node, no other.
-    const std::string sections = command_output("readelf -V -W '" QB_LIBRARY_FILE "'");
+    const std::string sections = qbtest::command_output("readelf -V -W '" QB_LIBRARY_FILE "'");
     const std::regex definition(R"(Rev: 1\s+Flags: (\S+)\s+Index: (\d+)\s+Cnt: \d+\s+Name: (\S+))");
     std::vector<std::string> defined;
     for (auto it = std::sregex_iterator(sections.begin(), sections.end(), definition);
@@ -150,7 +114,7 @@ TEST(Abi, EveryNameCarriesTheVersionNode)
 std::multiset<std::string> archive_globals(const std::string &archive)
 {
     std::istringstream listing(
-        command_output("nm --defined-only --extern-only -P '" + archive + "'"));
+        qbtest::command_output("nm --defined-only --extern-only -P '" + archive + "'"));
     const std::regex row(R"(^(\S+) [A-Za-z] )");
     std::multiset<std::string> names;
     std::string line;
@@ -206,7 +170,7 @@ TEST(Abi, DebianSymbolsFileListsEveryName)
 
 TEST(Abi, SonameAndRuntimeDependencies)
 {
-    const std::string dynamic = command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
+    const std::string dynamic = qbtest::command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
     EXPECT_NE(std::string::npos, dynamic.find("Library soname: [libquelbin.so.1]")) << dynamic;
 
     std::set<std::string> allowed{"libm.so.6", "libc.so.6"};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <csignal>
+#include <cstdlib>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -282,7 +283,12 @@ const char *inaccessible_page()
 
 TEST(CharacterCodesDeathTest, WrongLengthStopsWithDiagnostic)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The threadsafe style runs the test program afresh for each case; the
+    // kernel cannot start a cross build's program without the emulator that
+    // runs this one (QB_EMULATOR), so there the child is only forked, which
+    // is as sound here: the test has started no thread.
+    const char *emulator = std::getenv("QB_EMULATOR");
+    GTEST_FLAG_SET(death_test_style, emulator && *emulator ? "fast" : "threadsafe");
     char *nowhere = const_cast<char *>(inaccessible_page());
     ASSERT_NE(nullptr, nowhere);
     const int code = 65;

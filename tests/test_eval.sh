@@ -3,9 +3,12 @@
 # result on standard output, a one-line message and exit status 2 for input it
 # cannot use.
 #   test_eval.sh <quelbin-eval> <quelbin.h>
+# QB_EMULATOR, where set, runs the evaluator of a cross build.
 set -uo pipefail
 eval_tool=$1
 header=$2
+read -r -a emulator <<<"${QB_EMULATOR:-}"
+evaluate() { "${emulator[@]}" "$eval_tool" "$@"; }
 failed=0
 
 report() { echo "FAIL: quelbin-eval $1"; failed=1; }
@@ -14,7 +17,7 @@ report() { echo "FAIL: quelbin-eval $1"; failed=1; }
 ok() {
   local expected=$1 output status
   shift
-  output=$("$eval_tool" "$@" 2>/tmp/quelbin-eval.$$) status=$?
+  output=$(evaluate "$@" 2>/tmp/quelbin-eval.$$) status=$?
   [ $status -eq 0 ] && [ "$output" = "$expected" ] \
     || report "$*: status $status, printed '$output', expected '$expected' ($(cat /tmp/quelbin-eval.$$))"
 }
@@ -24,7 +27,7 @@ ok() {
 bad() {
   local want=$1 pattern=$2 output errors status
   shift 2
-  output=$("$eval_tool" "$@" 2>/tmp/quelbin-eval.$$) status=$?
+  output=$(evaluate "$@" 2>/tmp/quelbin-eval.$$) status=$?
   errors=$(cat /tmp/quelbin-eval.$$)
   [ $status -eq "$want" ] && [ -z "$output" ] && [ "$(wc -l </tmp/quelbin-eval.$$)" -eq 1 ] \
     && grep -qF -- "$pattern" <<<"$errors" \
@@ -95,11 +98,11 @@ bad 1 'cannot load /nonexistent/libquelbin.so.1' --library /nonexistent/libquelb
 # --help explains; --list gives the header's prototypes, in its order.
 # Each output is captured before grep reads it: grep -q may stop reading early,
 # and under pipefail the writer's SIGPIPE would fail the pipeline.
-help=$("$eval_tool" --help)
+help=$(evaluate --help)
 grep -q '^usage: quelbin-eval' <<<"$help" || report "--help"
-diff <("$eval_tool" --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | sed 's/;$//') \
+diff <(evaluate --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | sed 's/;$//') \
   >/tmp/quelbin-eval.$$ || report "--list differs from quelbin.h: $(head -5 /tmp/quelbin-eval.$$)"
-version=$("$eval_tool" --version)
+version=$(evaluate --version)
 grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$version" || report "--version"
 # Without --library it takes the library built beside it.
 grep -qx "$(realpath "$(dirname "$eval_tool")")/libquelbin.so.1.1.0" <<<"$version" \

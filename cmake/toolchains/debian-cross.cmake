@@ -3,17 +3,28 @@
 # user-mode emulation (apt-get install qemu-user) with the cross C library
 # that Debian installs in /usr/<triplet>. The file that includes this one sets
 # CMAKE_SYSTEM_PROCESSOR, QUELBIN_TRIPLET and QUELBIN_QEMU (the emulator's
-# name, or nothing where the build machine runs the programs itself).
+# name, or nothing where the build machine runs the programs itself), and
+# QUELBIN_CROSS_CLANG to compile with clang for the triplet instead of the
+# cross GCC (clang then links with that GCC's start files and run time).
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER ${QUELBIN_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${QUELBIN_TRIPLET}-g++)
+if(QUELBIN_CROSS_CLANG)
+  set(CMAKE_C_COMPILER clang)
+  set(CMAKE_CXX_COMPILER clang++)
+  set(CMAKE_C_COMPILER_TARGET ${QUELBIN_TRIPLET})
+  set(CMAKE_CXX_COMPILER_TARGET ${QUELBIN_TRIPLET})
+else()
+  set(CMAKE_C_COMPILER ${QUELBIN_TRIPLET}-gcc)
+  set(CMAKE_CXX_COMPILER ${QUELBIN_TRIPLET}-g++)
+endif()
 # The Fortran client tests look for this one; it may be missing.
 set(CMAKE_Fortran_COMPILER ${QUELBIN_TRIPLET}-gfortran)
 
 # Libraries and headers only from the target's own tree (so that, for
 # instance, the build machine's Google Benchmark is not taken for the
-# target's); programs from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${QUELBIN_TRIPLET})
+# target's), or from the trees given in -DCMAKE_FIND_ROOT_PATH (a prefix
+# where libquelbin is installed for the target, say); programs from the build
+# machine.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${QUELBIN_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -7,14 +7,19 @@
 #   check.sh static-find-package  ... linked with quelbin::quelbin_static
 #   check.sh static-pkg-config    ... linked -static with pkg-config --static
 #   check.sh fortran       a Fortran program compiled with the installed module
-# The clients are built with the configuration's C flags (QB_FLAGS), -m32
-# included, by QB_CC (and gfortran); the prefix is QB_PREFIX, the library
-# directory below it QB_LIBDIR, the build tree QB_BUILD, the sources QB_SOURCE.
+# The clients are built as the configuration builds: by QB_CC (for the target
+# QB_CC_TARGET, where clang cross-compiles) with its C flags QB_FLAGS, through
+# its toolchain file QB_TOOLCHAIN for a cross build, and by the Fortran
+# compiler QB_FC with QB_FORTRAN_FLAGS added; the prefix is QB_PREFIX, the
+# library directory below it QB_LIBDIR, the build tree QB_BUILD, the sources
+# QB_SOURCE. Every program built for the target runs through QB_EMULATOR
+# (empty where the machine runs it itself).
 set -euo pipefail
 mode=$1
 lib="$QB_PREFIX/$QB_LIBDIR"
 work="$QB_PREFIX.work/$mode"
 read -r -a flags <<<"${QB_FLAGS:-}"
+read -r -a emulator <<<"${QB_EMULATOR:-}"
 
 fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 
@@ -24,17 +29,24 @@ fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 # loads none.
 run_example() {
   local program=$1 linkage=${2:-shared} output
-  output=$("$program") || fail "$program failed"
+  output=$("${emulator[@]}" "$program") || fail "$program failed"
   [ "$(head -n -1 <<<"$output")" = "$(cat "$QB_SOURCE/examples/client.expected")" ] \
     || fail "unexpected output: $output"
   grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$(tail -n 1 <<<"$output")" \
     || fail "unexpected output: $output"
   # (Output captured first: grep -q may stop reading early, and under pipefail
-  # the writer's SIGPIPE would fail the pipeline.)
+  # the writer's SIGPIPE would fail the pipeline.) The target's own dynamic
+  # loader lists what it loads, as ldd has it do; qemu passes the variable to
+  # the program it runs through QEMU_SET_ENV, not to itself. A static program
+  # has no loader to ask and simply runs.
   local libraries
-  libraries=$(ldd "$program" 2>&1 || true)
+  if [ ${#emulator[@]} -gt 0 ]; then
+    libraries=$(QEMU_SET_ENV=LD_TRACE_LOADED_OBJECTS=1 "${emulator[@]}" "$program")
+  else
+    libraries=$(LD_TRACE_LOADED_OBJECTS=1 "$program")
+  fi
   if [ "$linkage" = static ]; then
-    ! grep -q libquelbin <<<"$libraries" || fail "$program loads libquelbin: $libraries"
+    ! grep -q "libquelbin\.so" <<<"$libraries" || fail "$program loads libquelbin: $libraries"
   else
     grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
       || fail "$program does not load $lib/libquelbin.so.1: $libraries"
@@ -65,17 +77,25 @@ install)
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.
-  [ "$("$QB_PREFIX/bin/quelbin-eval" int_r -2.9)" = "-2  0xfffffffe" ] \
+  [ "$("${emulator[@]}" "$QB_PREFIX/bin/quelbin-eval" int_r -2.9)" = "-2  0xfffffffe" ] \
     || fail "the installed quelbin-eval"
-  version=$("$QB_PREFIX/bin/quelbin-eval" --version)
+  version=$("${emulator[@]}" "$QB_PREFIX/bin/quelbin-eval" --version)
   grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" <<<"$version" \
     || fail "the installed quelbin-eval loads $(tail -n 1 <<<"$version")"
   ;;
 find-package|static-find-package)
   target=quelbin::quelbin linkage=shared
   [ "$mode" = static-find-package ] && target=quelbin::quelbin_static linkage=static
+  if [ -n "${QB_TOOLCHAIN:-}" ]; then
+    compiler=("-DCMAKE_TOOLCHAIN_FILE=$QB_TOOLCHAIN")
+  else
+    compiler=("-DCMAKE_C_COMPILER=$QB_CC")
+  fi
+  # A cross build's toolchain file looks for packages in the target's tree
+  # only; the prefix is where this one is.
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
-        -DCMAKE_C_COMPILER="$QB_CC" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
+        -DCMAKE_FIND_ROOT_PATH="$QB_PREFIX" \
+        "${compiler[@]}" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
         -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" -DCLIENT_LINKS="$target" \
         >"$work.log" 2>&1 \
     && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
@@ -86,7 +106,9 @@ pkg-config)
   [ "$(pkg-config --modversion quelbin)" = 1.1.0 ] || fail "pkg-config --modversion"
   read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
   read -r -a libs <<<"$(pkg-config --libs quelbin)"
-  "$QB_CC" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
+  target=()
+  [ -n "${QB_CC_TARGET:-}" ] && target=("--target=$QB_CC_TARGET")
+  "$QB_CC" "${target[@]}" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
     -o "$work/client" || fail "build failed"
   LD_LIBRARY_PATH="$lib" run_example "$work/client"
   ;;
@@ -97,22 +119,25 @@ static-pkg-config)
   read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
   read -r -a libs <<<"$(pkg-config --static --libs quelbin)"
   [[ " ${libs[*]} " == *" -lm "* ]] || fail "pkg-config --static --libs lacks -lm: ${libs[*]}"
-  "$QB_CC" "${flags[@]}" -static "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
-    -o "$work/client" || fail "build failed"
+  target=()
+  [ -n "${QB_CC_TARGET:-}" ] && target=("--target=$QB_CC_TARGET")
+  "$QB_CC" "${target[@]}" "${flags[@]}" -static "${cflags[@]}" "$QB_SOURCE/examples/client.c" \
+    "${libs[@]}" -o "$work/client" || fail "build failed"
   run_example "$work/client" static
   ;;
 fortran)
   fc=${QB_FC:-gfortran}
   command -v "$fc" >/dev/null || { echo "no Fortran compiler ($fc): skipped"; exit 77; }
   module=$(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --variable=fortran_module quelbin)
-  # The client computes its expected values in Fortran; on 32-bit x86 they are
-  # kept out of x87 extended precision as the library's own arithmetic is.
-  case " ${flags[*]} " in *" -m32 "*) flags+=(-msse2 -mfpmath=sse) ;; esac
+  # The client computes its expected values in Fortran, with the library's own
+  # floating-point options for the target (on 32-bit x86, SSE arithmetic).
+  read -r -a fortran_flags <<<"${QB_FORTRAN_FLAGS:-}"
+  flags+=("${fortran_flags[@]}")
   cd "$work"
   "$fc" "${flags[@]}" -c "$module" -o quelbin.o || fail "the module does not compile"
   "$fc" "${flags[@]}" "$QB_SOURCE/tests/fortran/client.f90" quelbin.o -L"$lib" -lquelbin \
     -Wl,-rpath,"$lib" -o client || fail "the client does not build"
-  ./client
+  "${emulator[@]}" ./client
   ;;
 *)
   fail "unknown step"
