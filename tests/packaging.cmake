@@ -11,6 +11,10 @@ add_test(NAME fortran_module_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin.f90
           -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin.f90
           -P ${PROJECT_SOURCE_DIR}/fortran/generate.cmake)
+add_test(NAME fortran_intrinsics_current
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin_intrinsics.f90
+          -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin_intrinsics.f90
+          -P ${PROJECT_SOURCE_DIR}/fortran/generate_intrinsics.cmake)
 
 # Installed into a prefix of its own, then used from there. The clients are
 # compiled with this configuration's C flags (-m32 for the 32-bit one).
@@ -30,6 +34,6 @@ foreach(client find-package pkg-config fortran)
 endforeach()
 set_tests_properties(install_fortran PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval fortran_module_current install install_find-package
+set_tests_properties(eval fortran_module_current fortran_intrinsics_current install install_find-package
   install_pkg-config install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
