@@ -37,3 +37,6 @@ set_tests_properties(install_fortran PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(eval fortran_module_current fortran_intrinsics_current install install_find-package
   install_pkg-config install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
+
+# Module quelbin_intrinsics and quelbin-f77-use.
+include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)

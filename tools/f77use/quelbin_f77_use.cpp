@@ -251,7 +251,9 @@ struct Unit {
     std::map<std::string, int> typed;            // routed names in a type statement
     std::map<std::string, int> intrinsic;        // INTRINSIC statement
     std::map<std::string, int> in_declaration;   // referenced where a constant is needed
+    std::vector<std::pair<std::string, Note>> miscounted;   // references with too many operands
     std::vector<Note> notes;
+    int first_line = 0;
 };
 
 // Reads one statement of a unit.
@@ -375,10 +377,17 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
                 u.in_declaration.emplace(name, line_at(k));
             } else {
                 u.referenced.emplace(name, line_at(k));
-                if (count < r->fewest || count > r->most)
-                    note(k, name + " with " + std::to_string(count) +
-                                " arguments stays with the compiler (the module takes " +
-                                std::to_string(r->fewest) + " to " + std::to_string(r->most) + ")");
+                if (count < r->fewest || count > r->most) {
+                    // Noted once the name is known to be the intrinsic's, not an array's.
+                    std::string range = r->fewest == r->most
+                                            ? std::to_string(r->fewest)
+                                            : std::to_string(r->fewest) + " to " + std::to_string(r->most);
+                    u.miscounted.push_back(
+                        {name, {line_at(k), name + " with " + std::to_string(count) +
+                                                (count == 1 ? " argument" : " arguments") +
+                                                " stays with the compiler (the module takes " +
+                                                range + ")"}});
+                }
             }
         } else if (call && later_intrinsics.count(name)) {
             note(k, name + " is not a Fortran 77 intrinsic: if it is the compiler's, it stays with "
@@ -754,6 +763,7 @@ Result prepare(const Source &src, const std::string &module) {
             units.emplace_back();
             Unit &u = units.back();
             in_unit = true;
+            u.first_line = s.first_line;
             Header h = header(s.text);
             if (h.is_header) {
                 if (!s.ends_group) {
@@ -817,7 +827,7 @@ Result prepare(const Source &src, const std::string &module) {
     for (Unit &u : units) {
         for (const Note &n : u.notes) result.notes.push_back(n);
         if (u.prepared) {
-            result.notes.push_back({static_cast<int>(u.insert_at), "this unit already uses the "
+            result.notes.push_back({u.first_line, "this unit already uses the "
                                                                     "module; left as it is"});
             continue;
         }
@@ -842,9 +852,11 @@ Result prepare(const Source &src, const std::string &module) {
             if (!u.referenced.count(name) && !u.declared.count(name))
                 result.notes.push_back({line, name + " is used where a constant is needed: it "
                                                      "stays with the compiler"});
+        for (const auto &[name, n] : u.miscounted)
+            if (std::find(names.begin(), names.end(), name) != names.end()) result.notes.push_back(n);
         if (!names.empty()) insertions[u.insert_at] = use_lines(module, names);
     }
-    std::sort(result.notes.begin(), result.notes.end(),
+    std::stable_sort(result.notes.begin(), result.notes.end(),
               [](const Note &a, const Note &b) { return a.line < b.line; });
 
     for (size_t i = 0; i <= src.lines.size(); ++i) {
