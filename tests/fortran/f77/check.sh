@@ -42,6 +42,17 @@ flags+=(-ffpe-summary=none)
 for program in intrinsics; do
   "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "$here/$program.f" \
     -o "$program.f" 2>"$program.notes" || fail "quelbin-f77-use refused $program.f: $(cat "$program.notes")"
+  if [ "$program" = intrinsics ]; then
+    # Its main program references every name the module routes.
+    only=$(awk '/^      USE QUELBIN_INTRINSICS/ { p = 1; print; next }
+                p && /^     &/ { print; next } p { exit }' "$program.f" \
+           | sed 's/.*ONLY://; s/^     &//' | tr -d ',' | tr ' ' '\n' | grep . | sort)
+    public=$(awk '/^module quelbin_intrinsics$/ { m = 1 } m && /public ::/ { p = 1 }
+                  p { print } p && !/&$/ { exit }' "$QB_PREFIX/include/quelbin_intrinsics.f90" \
+             | sed 's/public :://' | tr -d ',&' | tr ' ' '\n' | grep . | tr a-z A-Z | sort)
+    [ "$only" = "$public" ] || fail "the main program's ONLY list is not the module's names:
+$(diff <(echo "$only") <(echo "$public"))"
+  fi
   # The counter comes first in the search order, then the installed library.
   "$fc" "${flags[@]}" "$program.f" checks.o quelbin_intrinsics.o quelbin.o -Wl,--no-as-needed \
     "$counter" -L"$lib" -lquelbin -Wl,-rpath,"$(dirname "$counter")" -Wl,-rpath,"$lib" \
