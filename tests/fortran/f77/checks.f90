@@ -32,13 +32,17 @@ contains
     character(len=1000) :: want
     character(len=8) :: forms
     integer :: k, start, length, status
+    logical :: blank
     call qbtest_take_log(log, len(log))
     call get_environment_variable('QB_FORMS', forms, length, status)
     if (status /= 0) forms = 'value'
     want = ''
     start = 1
+    ! (Fortran's .or. evaluates both operands: calls(k:k) only where k is in range.)
     do k = 1, len_trim(calls) + 1
-      if (k > len_trim(calls) .or. calls(k:k) == ' ') then
+      blank = k > len_trim(calls)
+      if (.not. blank) blank = calls(k:k) == ' '
+      if (blank) then
         if (k > start) then
           if (forms == 'cbr') then
             want = trim(want) // ' ' // calls(start:k - 1) // '_cbr'
