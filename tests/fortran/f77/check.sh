@@ -57,5 +57,11 @@ $(diff <(echo "$only") <(echo "$public"))"
   "$fc" "${flags[@]}" "$program.f" checks.o quelbin_intrinsics.o quelbin.o -Wl,--no-as-needed \
     "$counter" -L"$lib" -lquelbin -Wl,-rpath,"$(dirname "$counter")" -Wl,-rpath,"$lib" \
     -o "$program" || fail "$program.f does not build once prepared"
+  if [ ${#emulator[@]} -eq 0 ]; then
+    # The library loaded is the installed one, whatever else the system has.
+    libraries=$(LD_TRACE_LOADED_OBJECTS=1 "./$program")
+    grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
+      || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  fi
   QB_FORMS=$forms "${emulator[@]}" "./$program" || fail "$program failed"
 done
