@@ -650,7 +650,7 @@ Header header(const std::string &t) {
         h.rest = end;
         return h;
     };
-    if (t.find('=') != std::string::npos && t.rfind("PROGRAM", 0) != 0) {
+    if (t.find('=') != std::string::npos) {
         // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' at depth 0.
         int depth = 0;
         for (char c : t) {
