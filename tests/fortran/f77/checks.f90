@@ -75,27 +75,25 @@ contains
     read (text, '(z16)') hex64
   end function hex64
 
-  subroutine compare32(what, got, want)
-    character(len=*), intent(in) :: what
-    integer(c_int32_t), intent(in) :: got, want
-    character(len=40) :: text
-    checks = checks + 1
-    if (got /= want) then
-      write (text, '("bits ", z8.8, ", not ", z8.8)') got, want
-      call fail(what, text)
-    end if
-  end subroutine compare32
-
-  subroutine compare64(what, got, want)
+  ! Bit patterns of 32 or 64 bits, the 32-bit ones as their unsigned value.
+  subroutine compare(what, got, want)
     character(len=*), intent(in) :: what
     integer(c_int64_t), intent(in) :: got, want
     character(len=48) :: text
     checks = checks + 1
     if (got /= want) then
-      write (text, '("bits ", z16.16, ", not ", z16.16)') got, want
+      write (text, '("bits ", z0, ", not ", z0)') got, want
       call fail(what, text)
     end if
-  end subroutine compare64
+  end subroutine compare
+
+  subroutine compare32(what, got, want)
+    character(len=*), intent(in) :: what
+    integer(c_int32_t), intent(in) :: got, want
+    integer(c_int64_t), parameter :: low = int(z'FFFFFFFF', c_int64_t)
+    call compare(what, iand(int(got, c_int64_t), low), iand(int(want, c_int64_t), low))
+  end subroutine compare32
+
 end module f77_checks
 
 subroutine chki(what, got, want, calls)
@@ -127,7 +125,7 @@ subroutine chkd(what, got, want, calls)
   character(len=*), intent(in) :: what, want, calls
   double precision, intent(in) :: got
   call check_calls(what, calls)
-  call compare64(what, transfer(got, 0_c_int64_t), hex64(want))
+  call compare(what, transfer(got, 0_c_int64_t), hex64(want))
 end subroutine chkd
 
 subroutine chkdv(what, got, want, calls)
@@ -135,7 +133,7 @@ subroutine chkdv(what, got, want, calls)
   character(len=*), intent(in) :: what, calls
   double precision, intent(in) :: got, want
   call check_calls(what, calls)
-  call compare64(what, transfer(got, 0_c_int64_t), transfer(want, 0_c_int64_t))
+  call compare(what, transfer(got, 0_c_int64_t), transfer(want, 0_c_int64_t))
 end subroutine chkdv
 
 subroutine chkc(what, got, re, im, calls)
