@@ -123,8 +123,8 @@ std::optional<std::string> split_fields(const std::string &line, Fields &fields)
             return std::string("column ") + std::to_string(k + 1) +
                    " is in the label field and holds '" + c + "', not a digit or blank";
     }
-    if (fields.continuation && !fields.label.empty())
-        return std::string("a continuation line has a label");
+    // (Digits in the label field of a continuation line label nothing.)
+    if (fields.continuation) fields.label.clear();
     if (body.size() > 66) body.resize(66);
     body.resize(66, ' ');
     for (char &c : body)
@@ -706,7 +706,9 @@ std::optional<Error> read_source(const Source &src, std::vector<Statement> &stat
         return read_statements(joined, line_of, label, group_end, statements);
     };
     for (size_t i = 0; i < src.lines.size(); ++i) {
-        const std::string &line = src.lines[i];
+        // A form feed (a page break of old listings) reads as a blank.
+        std::string line = src.lines[i];
+        std::replace(line.begin(), line.end(), '\f', ' ');
         int number = static_cast<int>(i + 1);
         if (is_comment_line(line)) continue;
         Fields f;
