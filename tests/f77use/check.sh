@@ -74,6 +74,10 @@ cmp -s written.f stdout.f || fail "-o wrote other text than standard output has"
 cp prog.f second.f
 run --in-place prog.f second.f
 cmp -s prog.f stdout.f && cmp -s second.f stdout.f || fail "--in-place did not prepare both files"
+ln -s second.f link.f
+cp original.f second.f
+run --in-place link.f
+[ -L link.f ] && cmp -s second.f stdout.f || fail "--in-place through a symbolic link"
 run --in-place prog.f 2>again.err
 cmp -s prog.f stdout.f || fail "a second --in-place changed the prepared file"
 grep -q 'already uses the module' again.err || fail "a prepared file is not noted as such"

@@ -896,7 +896,15 @@ bool read_file(const std::string &path, Source &src, std::string &problem) {
 }
 
 // Writes beside the target, then renames: the target is complete or untouched.
-bool write_file(const std::string &path, const std::string &text, std::string &problem) {
+// A symbolic link keeps pointing at the file, which is the one rewritten.
+bool write_file(const std::string &name, const std::string &text, std::string &problem) {
+    std::error_code ec;
+    std::string path = name;
+    if (std::filesystem::is_symlink(name, ec)) path = std::filesystem::canonical(name, ec).string();
+    if (ec) {
+        problem = ec.message();
+        return false;
+    }
     std::string temporary = path + ".quelbin-f77-use.tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -908,7 +916,6 @@ bool write_file(const std::string &path, const std::string &text, std::string &p
             return false;
         }
     }
-    std::error_code ec;
     if (std::filesystem::exists(path, ec))
         std::filesystem::permissions(temporary, std::filesystem::status(path, ec).permissions(), ec);
     std::filesystem::rename(temporary, path, ec);

@@ -39,7 +39,7 @@ flags+=(-ffpe-summary=none)
 "$fc" "${flags[@]}" -c "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
   || fail "the modules do not compile"
 "$fc" "${flags[@]}" -c "$here/checks.f90" -o checks.o || fail "checks.f90 does not compile"
-for program in intrinsics; do
+for program in intrinsics units; do
   "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "$here/$program.f" \
     -o "$program.f" 2>"$program.notes" || fail "quelbin-f77-use refused $program.f: $(cat "$program.notes")"
   if [ "$program" = intrinsics ]; then
