@@ -900,11 +900,14 @@ bool read_file(const std::string &path, Source &src, std::string &problem) {
 bool write_file(const std::string &name, const std::string &text, std::string &problem) {
     std::error_code ec;
     std::string path = name;
-    if (std::filesystem::is_symlink(name, ec)) path = std::filesystem::canonical(name, ec).string();
-    if (ec) {
-        problem = ec.message();
-        return false;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec))) {
+        path = std::filesystem::canonical(name, ec).string();
+        if (ec) {
+            problem = ec.message();
+            return false;
+        }
     }
+    ec.clear();
     std::string temporary = path + ".quelbin-f77-use.tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
