@@ -93,7 +93,8 @@ status=0
 run unfinished.f -o never.f 2>/dev/null || status=$?
 [ "$status" = 1 ] && [ ! -e never.f ] || fail "refused input still wrote -o (status $status)"
 # Usage errors.
-for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate prog.f"; do
+for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate prog.f" \
+                 "--line-length 6 prog.f" "--line-length 80x prog.f" "prog.f --line-length"; do
   status=0
   read -r -a words <<<"$arguments"
   run "${words[@]}" >/dev/null 2>usage.err || status=$?

@@ -5,7 +5,8 @@
 //       USE QUELBIN_INTRINSICS, ONLY: AMOD, INDEX, SQRT
 // naming the intrinsics that the unit references, so that none of the unit's
 // other names is shadowed. The source is read as a Fortran 77 compiler reads
-// it: columns 1 to 72 only, blanks insignificant outside character constants,
+// it: columns 1 to 72 only (--line-length N, as the compiler's
+// -ffixed-line-length-N, reads N), blanks insignificant outside character constants,
 // comment lines, continuation lines, labels, character constants and
 // Hollerith constants. Every line of the input is written unchanged; only the
 // USE lines are added. References that stay with the compiler are reported on
@@ -13,9 +14,9 @@
 // arguments, a MAX or MIN with more operands than the module takes, and
 // intrinsics typed in a type statement or used in a declaration.
 //
-//   quelbin-f77-use [--by-reference] FILE                 result on standard output
-//   quelbin-f77-use [--by-reference] FILE -o OUTPUT
-//   quelbin-f77-use [--by-reference] --in-place FILE...
+//   quelbin-f77-use [--by-reference] [--line-length N] FILE      on standard output
+//   quelbin-f77-use [--by-reference] [--line-length N] FILE -o OUTPUT
+//   quelbin-f77-use [--by-reference] [--line-length N] --in-place FILE...
 //
 // Input it cannot read as fixed-form Fortran 77 is refused with file:line and
 // the reason; then nothing is written.
@@ -79,11 +80,14 @@ struct Statement {
     bool ends_group = true;    // no other statement follows on its last line
 };
 
+// The last column read: 72, as Fortran 77 has it, unless --line-length says.
+size_t line_length = 72;
+
 bool is_comment_line(const std::string &line) {
     if (line.empty()) return true;
     char c = line[0];
     if (c == 'C' || c == 'c' || c == '*' || c == '!' || c == 'D' || c == 'd') return true;
-    size_t end = std::min<size_t>(line.size(), 72);
+    size_t end = std::min(line.size(), line_length);
     for (size_t k = 0; k < end; ++k) {
         if (line[k] == '!' && k != 5) return true;   // the rest of the line is a comment
         if (line[k] != ' ' && line[k] != '\t') return false;
@@ -92,8 +96,8 @@ bool is_comment_line(const std::string &line) {
 }
 
 // Splits a physical line into label field, continuation mark and statement
-// field (columns 7 to 72, padded with blanks to 66 characters, as a constant
-// continued on the next line includes them).
+// field (columns 7 to the last column read, padded with blanks to it, as a
+// constant continued on the next line includes them).
 struct Fields {
     std::string label;
     bool continuation = false;
@@ -125,8 +129,7 @@ std::optional<std::string> split_fields(const std::string &line, Fields &fields)
     }
     // (Digits in the label field of a continuation line label nothing.)
     if (fields.continuation) fields.label.clear();
-    if (body.size() > 66) body.resize(66);
-    body.resize(66, ' ');
+    body.resize(line_length - 6, ' ');
     for (char &c : body)
         if (c == '\t') c = ' ';
     fields.body = body;
@@ -931,9 +934,11 @@ bool write_file(const std::string &name, const std::string &text, std::string &p
 }
 
 const char usage[] =
-    "usage: quelbin-f77-use [--by-reference] FILE            (result on standard output)\n"
-    "       quelbin-f77-use [--by-reference] FILE -o OUTPUT\n"
-    "       quelbin-f77-use [--by-reference] --in-place FILE...\n"
+    "usage: quelbin-f77-use [OPTIONS] FILE            (result on standard output)\n"
+    "       quelbin-f77-use [OPTIONS] FILE -o OUTPUT\n"
+    "       quelbin-f77-use [OPTIONS] --in-place FILE...\n"
+    "OPTIONS: --by-reference, --line-length N (the last column read: 72, or as\n"
+    "the compiler's -ffixed-line-length-N, 7 to 1000)\n"
     "Adds USE QUELBIN_INTRINSICS, ONLY: <the intrinsics each unit references> to\n"
     "fixed-form Fortran 77 sources (USE QUELBIN_INTRINSICS_CBR with --by-reference).\n"
     "References that stay with the compiler are reported on standard error.\n";
@@ -953,6 +958,15 @@ int main(int argc, char **argv) {
             by_reference = true;
         } else if (arg == "--in-place") {
             in_place = true;
+        } else if (arg == "--line-length") {
+            char *end = nullptr;
+            long n = ++k < argc ? std::strtol(argv[k], &end, 10) : 0;
+            if (k == argc || *end != '\0' || n < 7 || n > 1000) {
+                std::cerr << "quelbin-f77-use: --line-length needs a number of columns, 7 to 1000\n"
+                          << usage;
+                return 2;
+            }
+            line_length = static_cast<size_t>(n);
         } else if (arg == "-o") {
             if (++k == argc) {
                 std::cerr << "quelbin-f77-use: -o needs a file name\n" << usage;
