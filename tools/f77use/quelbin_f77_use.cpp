@@ -19,7 +19,8 @@
 //   quelbin-f77-use [--by-reference] [--line-length N] --in-place FILE...
 //
 // Input it cannot read as fixed-form Fortran 77 is refused with file:line and
-// the reason; then nothing is written.
+// the reason; then nothing is written. Exit status 0 when prepared, 1 when
+// refused (or a file cannot be read or written), 2 for wrong arguments.
 
 #include <algorithm>
 #include <cctype>
@@ -941,7 +942,9 @@ const char usage[] =
     "the compiler's -ffixed-line-length-N, 7 to 1000)\n"
     "Adds USE QUELBIN_INTRINSICS, ONLY: <the intrinsics each unit references> to\n"
     "fixed-form Fortran 77 sources (USE QUELBIN_INTRINSICS_CBR with --by-reference).\n"
-    "References that stay with the compiler are reported on standard error.\n";
+    "References that stay with the compiler are reported on standard error.\n"
+    "Exit status: 0 prepared, 1 input refused or not readable or writable (nothing\n"
+    "written), 2 wrong arguments.\n";
 
 }  // namespace
 
