@@ -36,8 +36,14 @@ mkdir -p "$work"
 cd "$work"
 # gfortran's report of raised IEEE flags at STOP is noise here.
 flags+=(-ffpe-summary=none)
-"$fc" "${flags[@]}" -c "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
-  || fail "the modules do not compile"
+# The module sources where the installed pkg-config file says they are.
+modules=()
+for variable in fortran_module fortran_intrinsics_module; do
+  modules+=("$(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --variable=$variable quelbin)")
+done
+[ "${modules[1]}" = "$QB_PREFIX/include/quelbin_intrinsics.f90" ] \
+  || fail "pkg-config's fortran_intrinsics_module is '${modules[1]}'"
+"$fc" "${flags[@]}" -c "${modules[@]}" || fail "the modules do not compile"
 "$fc" "${flags[@]}" -c "$here/checks.f90" -o checks.o || fail "checks.f90 does not compile"
 for program in intrinsics units; do
   "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "$here/$program.f" \
