@@ -609,9 +609,10 @@ std::optional<std::string> Analyser::statement(size_t k) {
         expression(after(w), t.size(), false);
         return std::nullopt;
     }
-    if (word("DOWHILE(") || (word("DO") && std::isdigit(static_cast<unsigned char>(t[k + 2])) &&
-                             t.find("WHILE(") != std::string::npos)) {
-        expression(t.find("WHILE(") + 5, t.size(), false);
+    if (word("DOWHILE(") || (word("DO") && k + 2 < t.size() &&
+                             std::isdigit(static_cast<unsigned char>(t[k + 2])) &&
+                             t.find("WHILE(", k) != std::string::npos)) {
+        expression(t.find("WHILE(", k) + 5, t.size(), false);
         return std::nullopt;
     }
     if (t == "DO" || (word("DO") && t.find_first_not_of("0123456789", k + 2) == std::string::npos))
