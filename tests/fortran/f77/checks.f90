@@ -261,6 +261,40 @@ complex function qc(name, z)
   qc = qb_complex(s)
 end function qc
 
+! The compiler's own intrinsics give other answers for the cases the test
+! programs are built around, so those cases tell a reference left to the
+! compiler from one that reached libquelbin (GNU Fortran: AMOD by fmodf,
+! ICHAR and LLT of unsigned bytes, ABS and SIGN by the sign bit, ANINT by
+! roundf). The operands are volatile: nothing is folded at compile time.
+subroutine chkdiffer()
+  use f77_checks
+  real, volatile :: one, tenth, mz
+  character(len=1), volatile :: b
+  real, external :: rbits
+  one = 1.0
+  tenth = 0.1
+  mz = rbits('80000000')
+  b = achar(200)
+  call differs('AMOD(1.0, 0.1)', int(transfer(mod(one, tenth), 0_c_int32_t), c_int64_t), &
+               int(hex32('B2800000'), c_int64_t))
+  call differs('ICHAR(byte 200)', int(ichar(b), c_int64_t), -56_c_int64_t)
+  call differs('LLT(byte 200, ''A'')', merge(1_c_int64_t, 0_c_int64_t, llt(b, 'A')), 1_c_int64_t)
+  call differs('ABS(-0.0)', int(transfer(abs(mz), 0_c_int32_t), c_int64_t), &
+               int(hex32('80000000'), c_int64_t))
+  call differs('SIGN(1.0, -0.0)', int(transfer(sign(one, mz), 0_c_int32_t), c_int64_t), &
+               int(hex32('3F800000'), c_int64_t))
+  call differs('ANINT(-0.0)', int(transfer(anint(mz), 0_c_int32_t), c_int64_t), 0_c_int64_t)
+  call check_calls('the compiler''s intrinsics', '')
+contains
+  subroutine differs(what, compilers, libraries)
+    character(len=*), intent(in) :: what
+    integer(c_int64_t), intent(in) :: compilers, libraries
+    checks = checks + 1
+    if (compilers == libraries) &
+      call fail(what, 'the compiler''s intrinsic gives libquelbin''s answer: the case proves nothing')
+  end subroutine differs
+end subroutine chkdiffer
+
 subroutine chkend(program)
   use f77_checks
   character(len=*), intent(in) :: program

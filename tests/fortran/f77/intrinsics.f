@@ -33,6 +33,7 @@ C     the reference must have called (checks.f90).
       Z = (-3.7, 1.0)
       W = (-4.0, 0.0)
       B = BYTE(200)
+      CALL CHKDIFFER
 C     Conversions. INT of a NaN is -2**31.
       CALL CHKI('INT(2.9)', INT(X), 2, 'qb_int_r')
       CALL CHKI('INT(-7)', INT(J), -7, 'qb_int_i')
