@@ -13,7 +13,7 @@
 #   <standard error>
 # Programs built for another processor run through QB_EMULATOR.
 set -euo pipefail
-tool=$1
+tool=$(realpath "$1")
 cases=$2
 read -r -a emulator <<<"${QB_EMULATOR:-}"
 work=$(mktemp -d)
