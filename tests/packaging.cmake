@@ -25,6 +25,10 @@ add_test(NAME fortran_module_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin.f90
           -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin.f90
           -P ${PROJECT_SOURCE_DIR}/fortran/generate.cmake)
+add_test(NAME fortran_intrinsics_current
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin_intrinsics.f90
+          -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin_intrinsics.f90
+          -P ${PROJECT_SOURCE_DIR}/fortran/generate_intrinsics.cmake)
 
 # Installed into a prefix of its own, then used from there. The clients are
 # compiled as this configuration compiles (its compiler, target, toolchain file
@@ -72,6 +76,10 @@ foreach(client find-package pkg-config static-find-package static-pkg-config for
 endforeach()
 set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval example manual fortran_module_current install install_find-package
-  install_pkg-config install_static-find-package install_static-pkg-config install_fortran PROPERTIES
+set_tests_properties(eval example manual fortran_module_current fortran_intrinsics_current install
+  install_find-package install_pkg-config install_static-find-package install_static-pkg-config
+  install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
+
+# Module quelbin_intrinsics and quelbin-f77-use.
+include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)

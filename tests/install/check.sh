@@ -61,7 +61,8 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
-              "$QB_PREFIX/include/quelbin.f90" "$lib/pkgconfig/quelbin.pc" \
+              "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
+              "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
               "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
@@ -69,7 +70,8 @@ install)
   done
   # The manual: the pages, and each entry point's name a link to its page.
   for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
-              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1"; do
+              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
+              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
   [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
