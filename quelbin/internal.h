@@ -34,21 +34,51 @@
     QB_EXPORT Result name(Operand arg) { return implementation(arg); }        \
     QB_EXPORT Result name##_cbr(const Operand *arg) { return implementation(*arg); }
 
+// Never inlined, and (where the compiler knows the attribute) not analysed
+// across calls either, so no caller gets a copy specialised for it.
+#if defined(__has_attribute)
+#if __has_attribute(noipa)
+#define QB_OUT_OF_LINE __attribute__((noipa))
+#endif
+#endif
+#ifndef QB_OUT_OF_LINE
+#define QB_OUT_OF_LINE __attribute__((noinline))
+#endif
+
+// With two operands both forms call one out-of-line copy of the
+// implementation (the by-value form by a plain jump), so they run the same
+// instructions. Were it inlined into each, the compiler could order the
+// operands of an arithmetic step differently in the two; where both operands
+// are NaNs, processors that pass on the first one's payload (s390x, POWER,
+// ARM) would then give the two forms different NaNs.
 #define QB_FORMS_2(Result, name, Operand, implementation)                     \
-    QB_EXPORT Result name(Operand arg1, Operand arg2)                         \
+    namespace {                                                               \
+    QB_OUT_OF_LINE Result name##_shared(Operand arg1, Operand arg2)           \
     {                                                                         \
         return implementation(arg1, arg2);                                    \
     }                                                                         \
+    }                                                                         \
+    QB_EXPORT Result name(Operand arg1, Operand arg2)                         \
+    {                                                                         \
+        return name##_shared(arg1, arg2);                                     \
+    }                                                                         \
     QB_EXPORT Result name##_cbr(const Operand *arg1, const Operand *arg2)     \
     {                                                                         \
-        return implementation(*arg1, *arg2);                                  \
+        return name##_shared(*arg1, *arg2);                                   \
     }
 
+
 namespace quelbin {
+// Internal linkage for everything below: where the compiler keeps a helper out
+// of line (at -O0, for instance), each object has its own local copy, and the
+// static archive defines no global name but the entry points, none that could
+// meet a name of the program it is linked into.
+namespace {
 
 using integer = std::int32_t;
 static_assert(sizeof(int) == sizeof(integer), "INTEGER is the C int of the header");
 
+} // namespace
 } // namespace quelbin
 
 #endif // QUELBIN_INTERNAL_H

@@ -10,6 +10,7 @@
 #ifndef QUELBIN_TESTS_ENTRY_TABLE_H
 #define QUELBIN_TESTS_ENTRY_TABLE_H
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -77,11 +78,18 @@ inline std::string show_field(const Slot &slot, char code)
         return "(no value)";
     static const char digits[] = "0123456789ABCDEF";
     std::string text = "0x";
-    // The bytes of the value, most significant first (x86 is little-endian);
-    // a COMPLEX value shows as its imaginary part, then its real part.
-    for (std::size_t k = field_size(code); k-- > 0;) {
-        text += digits[bytes[k] >> 4];
-        text += digits[bytes[k] & 15];
+    // The bytes of the value, most significant first; a COMPLEX value shows as
+    // its real part's bits, then its imaginary part's.
+    const std::size_t size = code == 'c' ? sizeof(float) : field_size(code);
+    for (std::size_t part = 0; part < field_size(code) / size; ++part) {
+        for (std::size_t n = 0; n < size; ++n) {
+            const std::size_t k = part * size
+                                  + (std::endian::native == std::endian::little ? size - 1 - n : n);
+            text += digits[bytes[k] >> 4];
+            text += digits[bytes[k] & 15];
+        }
+        if (part + 1 < field_size(code) / size)
+            text += " 0x";
     }
     return text;
 }

@@ -48,6 +48,35 @@ inline bool same(const complex_struct &a, const complex_struct &b)
     return same(a._r, b._r) && same(a._i, b._i);
 }
 
+// An expected result. Most are exact: the bits of `value`, sign and NaN
+// payload included, on every processor. Where a rule computes a NaN rather
+// than passing an operand on (a product or quotient of a NaN, a conversion,
+// floor, an invalid operation), the processor chooses its sign and payload: x86
+// keeps the first NaN operand's payload and makes the NaN of an invalid
+// operation negative; RISC-V gives its one positive canonical NaN; others
+// differ again. Such a row spells its expectation computed_nan(the x86 bits):
+// exact on x86, any NaN elsewhere, part by part for a COMPLEX result.
+template <class T>
+struct Expected {
+    T value;
+    bool computed = false;
+    Expected(T exact) : value(exact) {}
+};
+
+template <class T>
+Expected<T> computed_nan(T x86_value)
+{
+    Expected<T> expected(x86_value);
+    expected.computed = true;
+    return expected;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+inline constexpr bool nan_bits_known = true;
+#else
+inline constexpr bool nan_bits_known = false;
+#endif
+
 inline std::string show(int x) { return std::to_string(x); }
 inline std::string show(float x)
 {
@@ -63,7 +92,58 @@ inline std::string show(double x)
 }
 inline std::string show(const complex_struct &x)
 {
-    return "(" + show(x._r) + ", " + show(x._i) + ")";
+    // (Appended piece by piece: GCC 12 warns falsely about the inlined
+    // concatenation of temporaries.)
+    std::string text = "(";
+    text.append(show(x._r)).append(", ").append(show(x._i)).append(")");
+    return text;
+}
+template <class T>
+std::string show(const Expected<T> &x)
+{
+    std::string text = show(x.value);
+    if (x.computed && !nan_bits_known)
+        text.append(" (any NaN for a NaN)");
+    return text;
+}
+
+inline bool matches_part(int result, int expected, bool) { return result == expected; }
+template <class F>
+bool matches_part(F result, F expected, bool computed)
+{
+    if (computed && !nan_bits_known && expected != expected)
+        return result != result;
+    return same(result, expected);
+}
+template <class T>
+bool matches(const T &result, const Expected<T> &expected)
+{
+    if constexpr (std::is_same_v<T, complex_struct>)
+        return matches_part(result._r, expected.value._r, expected.computed)
+               && matches_part(result._i, expected.value._i, expected.computed);
+    else
+        return matches_part(result, expected.value, expected.computed);
+}
+
+// The REAL of a DOUBLE PRECISION table value, for tables that hold both types'
+// cases as doubles: a NaN keeps its sign and the leading bits of its payload,
+// as x86's conversion gives them, whatever this processor's conversion does
+// with a NaN, so that a REAL operand or an expected REAL NaN has the same bits
+// everywhere.
+inline float real_of(double x)
+{
+    if (x == x)
+        return static_cast<float>(x);
+    const std::uint64_t b = bits(x);
+    return real_bits(static_cast<std::uint32_t>(b >> 63 << 31) | 0x7FC00000u
+                     | static_cast<std::uint32_t>((b >> 29) & 0x3FFFFFu));
+}
+
+inline Expected<float> real_of(const Expected<double> &x)
+{
+    Expected<float> narrowed(real_of(x.value));
+    narrowed.computed = x.computed;
+    return narrowed;
 }
 
 template <class... A>
@@ -81,18 +161,18 @@ std::string show_operands(const A &...operands)
 // see through, so nothing is folded at compile time.
 template <class R, class... A>
 void expect_both(const char *name, R (*by_value)(A...), R (*by_reference)(const A *...),
-                 std::type_identity_t<R> expected, std::type_identity_t<A>... operands)
+                 std::type_identity_t<Expected<R>> expected, std::type_identity_t<A>... operands)
 {
     std::tuple<A...> stored{operands...};
     const auto before = stored;
     const std::string where = std::string(name) + "(" + show_operands(operands...) + ")";
 
     R value = std::apply(by_value, stored);
-    EXPECT_TRUE(same(value, expected))
+    EXPECT_TRUE(matches(value, expected))
         << where << " gave " << show(value) << ", expected " << show(expected);
 
     R reference = std::apply([&](A &...in_memory) { return by_reference(&in_memory...); }, stored);
-    EXPECT_TRUE(same(reference, expected))
+    EXPECT_TRUE(matches(reference, expected))
         << where << "_cbr gave " << show(reference) << ", expected " << show(expected);
     EXPECT_EQ(0, std::memcmp(&before, &stored, sizeof stored)) << where << "_cbr wrote an operand";
 

@@ -7,11 +7,28 @@ add_test(NAME eval
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
 
+# The example client prints what examples/client.expected says, bit for bit.
+add_test(NAME example
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quelbin_example>
+          -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/client.expected
+          "-DEMULATOR=${QUELBIN_TEST_EMULATOR}"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
+
+# The manual pages: mandoc finds nothing to report, and every entry point has
+# its page, its prototype as the header declares it and a link of its name.
+add_test(NAME manual
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_manual.sh ${PROJECT_SOURCE_DIR}/man
+          ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h ${PROJECT_BINARY_DIR}/man/man3)
+
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin.f90
           -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin.f90
           -P ${PROJECT_SOURCE_DIR}/fortran/generate.cmake)
+add_test(NAME fortran_intrinsics_current
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin_intrinsics.f90
+          -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin_intrinsics.f90
+          -P ${PROJECT_SOURCE_DIR}/fortran/generate_intrinsics.cmake)
 
 # Installed into a prefix of its own, then used from there. The clients are
 # compiled as this configuration compiles (its compiler, target, toolchain file
@@ -53,12 +70,16 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
-foreach(client find-package pkg-config fortran)
+foreach(client find-package pkg-config static-find-package static-pkg-config fortran)
   add_test(NAME install_${client} COMMAND ${QUELBIN_INSTALL_CHECK} ${client})
   set_tests_properties(install_${client} PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
-set_tests_properties(install_fortran PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval fortran_module_current install install_find-package
-  install_pkg-config install_fortran PROPERTIES
+set_tests_properties(eval example manual fortran_module_current fortran_intrinsics_current install
+  install_find-package install_pkg-config install_static-find-package install_static-pkg-config
+  install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
+
+# Module quelbin_intrinsics and quelbin-f77-use.
+include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)

@@ -1,6 +1,7 @@
-// The binary interface as the dynamic loader sees it: the exported names, the
-// SONAME and the libraries needed at run time, read off the built library with
-// readelf; and the identification strings.
+// The binary interface as the dynamic loader sees it: the exported names and
+// their version, the SONAME and the libraries needed at run time, read off the
+// built library with readelf; the static archive's global symbols (nm); the
+// Debian symbols file; and the identification strings.
 
 #include <cstdio>
 #include <fstream>
@@ -8,24 +9,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
+#include "symbol_table.h"
 
 namespace {
-
-std::string command_output(const std::string &command)
-{
-    std::string text;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
 
 // The names that entry_points.def promises: each entry point, its _cbr twin
 // where it has one, and the three strings.
@@ -48,20 +37,23 @@ std::set<std::string> listed_names()
 }
 
 // Defined, globally visible symbols of the library's dynamic symbol table.
+std::vector<qbtest::Symbol> exported_symbols()
+{
+    std::vector<qbtest::Symbol> symbols;
+    for (const qbtest::Symbol &symbol : qbtest::symbol_rows(QB_LIBRARY_FILE, "--dyn-syms")) {
+        if (symbol.section != "UND" && (symbol.bind == "GLOBAL" || symbol.bind == "WEAK"))
+            symbols.push_back(symbol);
+    }
+    return symbols;
+}
+
 std::set<std::string> exported_names()
 {
-    std::istringstream table(command_output("readelf --dyn-syms -W '" QB_LIBRARY_FILE "'"));
-    // Num: Value Size Type Bind Vis Ndx Name
-    const std::regex row(R"(^\s*\d+:\s+\w+\s+\d+\s+(\w+)\s+(\w+)\s+(\w+)\s+(\w+)\s+(\S+))");
+    // The version node's own name is a symbol too, not an entry point.
     std::set<std::string> names;
-    std::string line;
-    std::smatch m;
-    while (std::getline(table, line)) {
-        if (!std::regex_search(line, m, row) || m[4] == "UND")
-            continue;
-        if (m[2] == "GLOBAL" || m[2] == "WEAK")
-            names.insert(m[5].str().substr(0, m[5].str().find('@')));
-    }
+    for (const qbtest::Symbol &symbol : exported_symbols())
+        if (symbol.name != QB_SYMBOL_VERSION)
+            names.insert(symbol.name);
     return names;
 }
 
@@ -87,9 +79,98 @@ TEST(Abi, ExportsExactlyTheListedNames)
         EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
 }
 
+// Every exported name is defined in the one version node, as its default
+// version (name@@QUELBIN_1.0); the node itself is the only other name in the
+// table, an absolute symbol of its own name without a version.
+TEST(Abi, EveryNameCarriesTheVersionNode)
+{
+    const std::string node = QB_SYMBOL_VERSION;
+    const std::set<std::string> listed = listed_names();
+    std::size_t versioned = 0;
+    for (const qbtest::Symbol &symbol : exported_symbols()) {
+        if (symbol.name == node) {
+            EXPECT_EQ("", symbol.version);
+            continue;
+        }
+        EXPECT_EQ("@@" + node, symbol.version) << symbol.name;
+        versioned += listed.count(symbol.name);
+    }
+    EXPECT_EQ(listed.size(), versioned);
+
+    // The version definitions: the file's own (the SONAME) and the node, no other.
+    const std::string sections = qbtest::command_output("readelf -V -W '" QB_LIBRARY_FILE "'");
+    const std::regex definition(R"(Rev: 1\s+Flags: (\S+)\s+Index: (\d+)\s+Cnt: \d+\s+Name: (\S+))");
+    std::vector<std::string> defined;
+    for (auto it = std::sregex_iterator(sections.begin(), sections.end(), definition);
+         it != std::sregex_iterator(); ++it)
+        defined.push_back((*it)[3]);
+    EXPECT_EQ((std::vector<std::string>{"libquelbin.so.1", node}), defined) << sections;
+}
+
+// The global symbols the members of a static archive define, as nm lists
+// them ("name type value size", after a line naming each member); nm reads
+// the machine code of every member, and the compiler's intermediate code
+// where link-time optimisation put that in place of it.
+std::multiset<std::string> archive_globals(const std::string &archive)
+{
+    std::istringstream listing(
+        qbtest::command_output("nm --defined-only --extern-only -P '" + archive + "'"));
+    const std::regex row(R"(^(\S+) [A-Za-z] )");
+    std::multiset<std::string> names;
+    std::string line;
+    std::smatch m;
+    while (std::getline(listing, line))
+        if (line.back() != ':' && std::regex_search(line, m, row))
+            names.insert(m[1]);
+    return names;
+}
+
+// The static archive is made of the same objects: it defines exactly the
+// listed names as global symbols, each once; everything else in it is local
+// to its object.
+TEST(Abi, ArchiveDefinesExactlyTheListedNames)
+{
+    const std::set<std::string> listed = listed_names();
+    const std::multiset<std::string> defined = archive_globals(QB_ARCHIVE_FILE);
+    ASSERT_FALSE(defined.empty()) << "nm found no symbols in " QB_ARCHIVE_FILE;
+    for (const std::string &name : defined) {
+        // Names beginning with two underscores are the compiler's: GCC's
+        // __x86.get_pc_thunk.* helpers of 32-bit x86 position-independent
+        // code, AddressSanitizer's __odr_asan.* markers. None is an entry point.
+        if (name.rfind("__", 0) == 0)
+            continue;
+        EXPECT_TRUE(listed.count(name)) << "global in the archive: " << name;
+    }
+    for (const std::string &name : listed)
+        EXPECT_EQ(1u, defined.count(name)) << name;
+}
+
+// The Debian symbols file announces exactly these names, each with the
+// version node, so that the package build (dpkg-gensymbols) fails on any name
+// that disappears or appears without being announced there first.
+TEST(Abi, DebianSymbolsFileListsEveryName)
+{
+    std::ifstream file(QB_DEB_SYMBOLS_FILE);
+    ASSERT_TRUE(file.good()) << QB_DEB_SYMBOLS_FILE;
+    const std::string node = QB_SYMBOL_VERSION;
+    const std::regex entry(R"(^ ([\w.]+)@([\w.]+) \S+$)");
+    std::set<std::string> names;
+    std::string line;
+    std::smatch m;
+    while (std::getline(file, line)) {
+        if (!std::regex_match(line, m, entry))
+            continue;
+        EXPECT_EQ(node, m[2].str()) << line;
+        EXPECT_TRUE(names.insert(m[1]).second) << "listed twice: " << line;
+    }
+    std::set<std::string> expected = listed_names();
+    expected.insert(node);
+    EXPECT_EQ(expected, names);
+}
+
 TEST(Abi, SonameAndRuntimeDependencies)
 {
-    const std::string dynamic = command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
+    const std::string dynamic = qbtest::command_output("readelf -d -W '" QB_LIBRARY_FILE "'");
     EXPECT_NE(std::string::npos, dynamic.find("Library soname: [libquelbin.so.1]")) << dynamic;
 
     std::set<std::string> allowed{"libm.so.6", "libc.so.6"};

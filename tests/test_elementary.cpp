@@ -15,6 +15,7 @@
 
 #include "harness.h"
 #include "real_functions.h"
+#include "symbol_table.h"
 
 namespace {
 
@@ -409,23 +410,10 @@ const char *const routines[] = {"sqrt", "exp", "log", "log10", "sin", "cos", "ta
 
 std::set<std::string> undefined_symbols(const std::string &file, const char *table)
 {
-    const std::string command = "readelf " + std::string(table) + " -W '" + file + "'";
-    std::string text;
-    if (FILE *pipe = popen(command.c_str(), "r")) {
-        char line[1024];
-        while (std::fgets(line, sizeof line, pipe) != nullptr)
-            text += line;
-        pclose(pipe);
-    }
-    // Num: Value Size Type Bind Vis Ndx Name[@version]
     std::set<std::string> names;
-    std::istringstream rows(text);
-    std::string row;
-    while (std::getline(rows, row)) {
-        std::istringstream fields(row);
-        std::string num, value, size, type, bind, vis, ndx, name;
-        if (fields >> num >> value >> size >> type >> bind >> vis >> ndx >> name && ndx == "UND")
-            names.insert(name.substr(0, name.find('@')));
+    for (const qbtest::Symbol &symbol : qbtest::symbol_rows(file, table)) {
+        if (symbol.section == "UND" && !symbol.name.empty())
+            names.insert(symbol.name);
     }
     return names;
 }
@@ -433,7 +421,7 @@ std::set<std::string> undefined_symbols(const std::string &file, const char *tab
 bool sanitizer_or_toolchain(const std::string &name)
 {
     for (const char *prefix : {"__asan", "__ubsan", "__tsan", "__msan", "__sanitizer",
-                               "__sancov", "_GLOBAL_OFFSET_TABLE_"}) {
+                               "__sancov", "_GLOBAL_OFFSET_TABLE_", ".TOC."}) {
         if (name.rfind(prefix, 0) == 0)
             return true;
     }

@@ -3,7 +3,9 @@
 
 #include <cfenv>
 
+#if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
 
 #include "harness.h"
 
@@ -32,10 +34,21 @@ TEST(FoundCases, AnintOfWholeRealInDirectedModes)
 // A packager's -Ofast or -ffast-math on the link line would add the start-up
 // file that sets flush-to-zero and denormals-are-zero for the whole process;
 // the build keeps it out, so subnormal operands and results stay themselves.
+// (The control bits are read where the processor has them in a known place;
+// on every processor a subnormal product in this process must stay subnormal.)
 TEST(FoundCases, NoFlushToZeroAtStartUp)
 {
+#if defined(__SSE__)
     const unsigned flush_to_zero = 0x8000u, denormals_are_zero = 0x0040u;
     EXPECT_EQ(0u, _mm_getcsr() & (flush_to_zero | denormals_are_zero));
+#elif defined(__aarch64__)
+    const unsigned long long flush_to_zero = 1ull << 24;
+    unsigned long long control = 0;
+    __asm__ volatile("mrs %0, fpcr" : "=r"(control));
+    EXPECT_EQ(0u, control & flush_to_zero);
+#endif
+    volatile float smallest = 0x1p-149f, one = 1.0f;
+    EXPECT_EQ(0x00000001u, bits(smallest * one));
     QB_EXPECT_BOTH(qb_sngl, real_bits(0x00000001u), 0x1p-149);
     QB_EXPECT_BOTH(qb_dble_r, 0x1p-149, real_bits(0x00000001u));
 }

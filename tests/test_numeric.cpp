@@ -81,7 +81,7 @@ TEST(Truncation, AintDint)
         {double_inf, double_inf}, {-double_inf, -double_inf},
     };
     for (const Unary &c : cases) {
-        QB_EXPECT_BOTH(qb_aint, float(c.expected), float(c.arg));
+        QB_EXPECT_BOTH(qb_aint, real_of(c.expected), real_of(c.arg));
         QB_EXPECT_BOTH(qb_dint, c.expected, c.arg);
     }
     QB_EXPECT_BOTH(qb_aint, 0x1p23f, 0x1p23f + 0.5f);
@@ -103,7 +103,7 @@ TEST(Rounding, AnintDnint)
         {double_inf, double_inf}, {-double_inf, -double_inf},
     };
     for (const Unary &c : cases) {
-        QB_EXPECT_BOTH(qb_anint, float(c.expected), float(c.arg));
+        QB_EXPECT_BOTH(qb_anint, real_of(c.expected), real_of(c.arg));
         QB_EXPECT_BOTH(qb_dnint, c.expected, c.arg);
     }
     // REAL: the sum is formed in double precision, where it is exact.
@@ -171,7 +171,7 @@ TEST(AbsoluteValue, AbsDabs)
         {-double_nan, double_nan},
     };
     for (const Unary &c : cases) {
-        QB_EXPECT_BOTH(qb_abs, float(c.expected), float(c.arg));
+        QB_EXPECT_BOTH(qb_abs, real_of(c.expected), real_of(c.arg));
         QB_EXPECT_BOTH(qb_dabs, c.expected, c.arg);
     }
     QB_EXPECT_BOTH(qb_abs, negative_payload_nan, payload_nan);
@@ -265,7 +265,7 @@ TEST(Remainder, AmodDmod)
         {-0.0, 1.0, +0.0}, {-0.0, -1.0, +0.0}, {0.0, -1.0, +0.0},
     };
     for (const Binary &c : cases) {
-        QB_EXPECT_BOTH(qb_amod, float(c.expected), float(c.arg1), float(c.arg2));
+        QB_EXPECT_BOTH(qb_amod, real_of(c.expected), real_of(c.arg1), real_of(c.arg2));
         QB_EXPECT_BOTH(qb_dmod, c.expected, c.arg1, c.arg2);
     }
     // The quotient is rounded to the operand type before it is truncated.
@@ -306,7 +306,7 @@ TEST(SignTransfer, SignDsign)
         {-double_nan, 1.0, double_nan}, {double_nan, double_nan, -double_nan},
     };
     for (const Binary &c : cases) {
-        QB_EXPECT_BOTH(qb_sign, float(c.expected), float(c.arg1), float(c.arg2));
+        QB_EXPECT_BOTH(qb_sign, real_of(c.expected), real_of(c.arg1), real_of(c.arg2));
         QB_EXPECT_BOTH(qb_dsign, c.expected, c.arg1, c.arg2);
     }
     QB_EXPECT_BOTH(qb_sign, negative_payload_nan, payload_nan, 1.0f);
@@ -334,7 +334,7 @@ TEST(PositiveDifference, DimDdim)
         {double_inf, double_inf, +0.0}, {double_inf, 1.0, double_inf}, {-1.0, -double_inf, double_inf},
     };
     for (const Binary &c : cases) {
-        QB_EXPECT_BOTH(qb_dim, float(c.expected), float(c.arg1), float(c.arg2));
+        QB_EXPECT_BOTH(qb_dim, real_of(c.expected), real_of(c.arg1), real_of(c.arg2));
         QB_EXPECT_BOTH(qb_ddim, c.expected, c.arg1, c.arg2);
     }
     // The difference is rounded to the result type.
@@ -384,9 +384,9 @@ TEST(MaxMin, RealAndDouble)
         {double_inf, 1.0, double_inf, 1.0}, {-double_inf, 1.0, 1.0, -double_inf},
     };
     for (const Case &c : cases) {
-        const float a = float(c.arg1), b = float(c.arg2);
-        QB_EXPECT_BOTH(qb_amax1, float(c.larger), a, b);
-        QB_EXPECT_BOTH(qb_amin1, float(c.smaller), a, b);
+        const float a = real_of(c.arg1), b = real_of(c.arg2);
+        QB_EXPECT_BOTH(qb_amax1, real_of(c.larger), a, b);
+        QB_EXPECT_BOTH(qb_amin1, real_of(c.smaller), a, b);
         QB_EXPECT_BOTH(qb_dmax1, c.larger, c.arg1, c.arg2);
         QB_EXPECT_BOTH(qb_dmin1, c.smaller, c.arg1, c.arg2);
     }

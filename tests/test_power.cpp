@@ -19,12 +19,12 @@ constexpr int int_max = INT_MAX;
 // One case through a by-value entry point, compared bit for bit. The operands
 // are held in memory, so nothing is folded at compile time.
 template <class R, class... A>
-void expect_value(const char *name, R (*entry)(A...), std::type_identity_t<R> expected,
+void expect_value(const char *name, R (*entry)(A...), std::type_identity_t<Expected<R>> expected,
                   std::type_identity_t<A>... operands)
 {
     std::tuple<A...> stored{operands...};
     const R value = std::apply(entry, stored);
-    EXPECT_TRUE(same(value, expected)) << name << "(" << show_operands(operands...) << ") gave "
+    EXPECT_TRUE(matches(value, expected)) << name << "(" << show_operands(operands...) << ") gave "
                                        << show(value) << ", expected " << show(expected);
 }
 
@@ -73,7 +73,7 @@ TEST(IntegerPower, WrapsLikeRepeatedMultiplication)
 
 TEST(RealPower, Table)
 {
-    struct Case { float base; int exponent; float expected; };
+    struct Case { float base; int exponent; Expected<float> expected; };
     const Case cases[] = {
         {2.0f, -2, 0.25f}, {2.0f, 0, 1.0f}, {-3.0f, 3, -27.0f},
         // A base that compares equal to zero gives +0 for every exponent.
@@ -84,9 +84,9 @@ TEST(RealPower, Table)
         {real_inf, -1, 0.0f}, {-real_inf, -1, -0.0f}, {-real_inf, 3, -real_inf},
         {real_nan, 3, real_nan},
         // A signalling NaN goes through the multiplications and comes out quiet.
-        {real_bits(0x7F800001u), 1, real_bits(0x7FC00001u)},
-        {real_bits(0xFF800001u), 2, real_bits(0xFFC00001u)},
-        {real_bits(0x7F800001u), -1, real_bits(0x7FC00001u)},
+        {real_bits(0x7F800001u), 1, computed_nan(real_bits(0x7FC00001u))},
+        {real_bits(0xFF800001u), 2, computed_nan(real_bits(0xFFC00001u))},
+        {real_bits(0x7F800001u), -1, computed_nan(real_bits(0x7FC00001u))},
         {real_bits(0x7F800001u), 0, 1.0f},
         // The power 1 is the base itself.
         {1.5f, 1, 1.5f}, {-real_inf, 1, -real_inf}, {real_bits(0x00000001u), 1, real_bits(0x00000001u)},
@@ -105,13 +105,13 @@ TEST(RealPower, Table)
 
 TEST(DoublePower, Table)
 {
-    struct Case { double base; int exponent; double expected; };
+    struct Case { double base; int exponent; Expected<double> expected; };
     const Case cases[] = {
         {2.0, -2, 0.25}, {0.0, 0, 0.0}, {-0.0, 3, 0.0}, {0.0, -1, 0.0}, {-0.0, int_min, 0.0},
         {double_nan, 0, 1.0}, {double_inf, -1, 0.0}, {-double_inf, -1, -0.0},
         {-0x1p-1074, 1, -0x1p-1074},
-        {double_bits(0x7FF0000000000001u), 1, double_bits(0x7FF8000000000001u)},
-        {double_bits(0xFFF0000000000001u), 6, double_bits(0xFFF8000000000001u)},
+        {double_bits(0x7FF0000000000001u), 1, computed_nan(double_bits(0x7FF8000000000001u))},
+        {double_bits(0xFFF0000000000001u), 6, computed_nan(double_bits(0xFFF8000000000001u))},
         {10.0, -1, 0.1},                          // the double nearest 0.1
         {2.0, 1023, 0x1p1023}, {2.0, 1024, double_inf}, {2.0, -1074, 0x1p-1074},
         // REAL and DOUBLE PRECISION differ: 2^200 is finite in double.

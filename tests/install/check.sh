@@ -4,6 +4,8 @@
 #   check.sh install       cmake --install, then the files and links installed
 #   check.sh find-package  the example client built with find_package(quelbin)
 #   check.sh pkg-config    the example client built with pkg-config's flags
+#   check.sh static-find-package  ... linked with quelbin::quelbin_static
+#   check.sh static-pkg-config    ... linked -static with pkg-config --static
 #   check.sh fortran       a Fortran program compiled with the installed module
 # The clients are built as the configuration builds: by QB_CC (for the target
 # QB_CC_TARGET, where clang cross-compiles) with its C flags QB_FLAGS, through
@@ -21,27 +23,34 @@ read -r -a emulator <<<"${QB_EMULATOR:-}"
 
 fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 
-# The example client's output, against the installed library.
+# The example client's output, against the installed library: the lines of
+# examples/client.expected, then the build stamp. A dynamically linked client
+# loads the installed libquelbin.so.1; one linked with the archive (static)
+# loads none.
 run_example() {
-  local program=$1 output
+  local program=$1 linkage=${2:-shared} output
   output=$("${emulator[@]}" "$program") || fail "$program failed"
-  grep -qx 'INT(X) = 2, IFIX(-X) = -2, IDINT(2\*\*31 - 0.25) = 2147483647' <<<"$output" \
+  [ "$(head -n -1 <<<"$output")" = "$(cat "$QB_SOURCE/examples/client.expected")" ] \
     || fail "unexpected output: $output"
-  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$output" \
+  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$(tail -n 1 <<<"$output")" \
     || fail "unexpected output: $output"
-  # The library loaded is the installed one.
   # (Output captured first: grep -q may stop reading early, and under pipefail
   # the writer's SIGPIPE would fail the pipeline.) The target's own dynamic
   # loader lists what it loads, as ldd has it do; qemu passes the variable to
-  # the program it runs through QEMU_SET_ENV, not to itself.
+  # the program it runs through QEMU_SET_ENV, not to itself. A static program
+  # has no loader to ask and simply runs.
   local libraries
   if [ ${#emulator[@]} -gt 0 ]; then
     libraries=$(QEMU_SET_ENV=LD_TRACE_LOADED_OBJECTS=1 "${emulator[@]}" "$program")
   else
     libraries=$(LD_TRACE_LOADED_OBJECTS=1 "$program")
   fi
-  grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
-    || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  if [ "$linkage" = static ]; then
+    ! grep -q "libquelbin\.so" <<<"$libraries" || fail "$program loads libquelbin: $libraries"
+  else
+    grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
+      || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  fi
 }
 
 rm -rf "$work"
@@ -51,14 +60,23 @@ install)
   rm -rf "$QB_PREFIX"
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
-  for file in "$lib/libquelbin.so.1.1.0" "$QB_PREFIX/include/quelbin.h" \
+  for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
               "$QB_PREFIX/include/quelbin_rules.h" \
-              "$QB_PREFIX/include/quelbin.f90" "$lib/pkgconfig/quelbin.pc" \
+              "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
+              "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
               "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
+  # The manual: the pages, and each entry point's name a link to its page.
+  for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
+              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
+              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1"; do
+    [ -f "$file" ] || fail "not installed: $file"
+  done
+  [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
+    || fail "qb_amod.3 is not a link to quelbin-remainder.3"
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.
@@ -68,7 +86,9 @@ install)
   grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" <<<"$version" \
     || fail "the installed quelbin-eval loads $(tail -n 1 <<<"$version")"
   ;;
-find-package)
+find-package|static-find-package)
+  target=quelbin::quelbin linkage=shared
+  [ "$mode" = static-find-package ] && target=quelbin::quelbin_static linkage=static
   if [ -n "${QB_TOOLCHAIN:-}" ]; then
     compiler=("-DCMAKE_TOOLCHAIN_FILE=$QB_TOOLCHAIN")
   else
@@ -79,9 +99,10 @@ find-package)
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
         -DCMAKE_FIND_ROOT_PATH="$QB_PREFIX" \
         "${compiler[@]}" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
-        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" >"$work.log" 2>&1 \
+        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" -DCLIENT_LINKS="$target" \
+        >"$work.log" 2>&1 \
     && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
-  run_example "$work/client"
+  run_example "$work/client" "$linkage"
   ;;
 pkg-config)
   export PKG_CONFIG_PATH="$lib/pkgconfig"
@@ -93,6 +114,19 @@ pkg-config)
   "$QB_CC" "${target[@]}" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
     -o "$work/client" || fail "build failed"
   LD_LIBRARY_PATH="$lib" run_example "$work/client"
+  ;;
+static-pkg-config)
+  # A wholly static program: the sanitizers' run times cannot be linked so.
+  case " ${flags[*]} " in *" -fsanitize="*) echo "sanitized build: skipped"; exit 77 ;; esac
+  export PKG_CONFIG_PATH="$lib/pkgconfig"
+  read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
+  read -r -a libs <<<"$(pkg-config --static --libs quelbin)"
+  [[ " ${libs[*]} " == *" -lm "* ]] || fail "pkg-config --static --libs lacks -lm: ${libs[*]}"
+  target=()
+  [ -n "${QB_CC_TARGET:-}" ] && target=("--target=$QB_CC_TARGET")
+  "$QB_CC" "${target[@]}" "${flags[@]}" -static "${cflags[@]}" "$QB_SOURCE/examples/client.c" \
+    "${libs[@]}" -o "$work/client" || fail "build failed"
+  run_example "$work/client" static
   ;;
 fortran)
   fc=${QB_FC:-gfortran}

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs quelbin-f77-use on each case of a table and compares what it writes on
+# standard output and standard error, and its exit status, with the table;
+# then checks how it treats files: standard output unless -o or --in-place,
+# nothing written when it refuses the input.
+#   check.sh <quelbin-f77-use> <cases.txt>
+# A case of the table:
+#   === <name> <exit status> [options...]
+#   <the input, a fixed-form source read as input.f>
+#   --- output
+#   <standard output>
+#   --- diagnostics
+#   <standard error>
+# Programs built for another processor run through QB_EMULATOR.
+set -euo pipefail
+tool=$(realpath "$1")
+cases=$2
+read -r -a emulator <<<"${QB_EMULATOR:-}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+run() { "${emulator[@]}" "$tool" "$@"; }
+
+# Split the table: <name>/input.f, expected.out, expected.err, status, options.
+awk -v dir="$work" '
+  function file(kind) { return dir "/" name "/" kind }
+  /^=== / {
+    name = $2
+    system("mkdir -p \"" dir "/" name "\"")
+    printf "%s\n", $3 > file("status")
+    options = ""
+    for (k = 4; k <= NF; k++) options = options " " $k
+    printf "%s\n", options > file("options")
+    printf "" > file("input.f"); printf "" > file("expected.out"); printf "" > file("expected.err")
+    part = "input.f"
+    next
+  }
+  /^--- output$/ { part = "expected.out"; next }
+  /^--- diagnostics$/ { part = "expected.err"; next }
+  { print > file(part) }
+' "$cases"
+
+count=0
+for dir in "$work"/*/; do
+  name=$(basename "$dir")
+  count=$((count + 1))
+  read -r -a options <"$dir/options" || options=()
+  status=0
+  (cd "$dir" && run "${options[@]}" input.f >got.out 2>got.err) || status=$?
+  [ "$status" = "$(cat "$dir/status")" ] || fail "$name: exit status $status, not $(cat "$dir/status")"
+  diff -u "$dir/expected.out" "$dir/got.out" >"$dir/out.diff" || fail "$name: standard output:
+$(cat "$dir/out.diff")"
+  diff -u "$dir/expected.err" "$dir/got.err" >"$dir/err.diff" || fail "$name: diagnostics:
+$(cat "$dir/err.diff")"
+done
+[ "$count" -gt 0 ] || fail "no cases read from $cases"
+
+# Files: -o, --in-place, and the input left alone otherwise.
+cd "$work"
+printf '      PROGRAM P\n      X = AMOD(1.0, 0.1)\n      END\n' >prog.f
+cp prog.f original.f
+run prog.f >stdout.f
+cmp -s prog.f original.f || fail "the input was changed without --in-place"
+grep -qx '      USE QUELBIN_INTRINSICS, ONLY: AMOD' stdout.f || fail "no USE line on standard output"
+run prog.f -o written.f >written.out
+[ ! -s written.out ] || fail "-o also wrote to standard output"
+cmp -s written.f stdout.f || fail "-o wrote other text than standard output has"
+cp prog.f second.f
+run --in-place prog.f second.f
+cmp -s prog.f stdout.f && cmp -s second.f stdout.f || fail "--in-place did not prepare both files"
+ln -s second.f link.f
+cp original.f second.f
+run --in-place link.f
+[ -L link.f ] && cmp -s second.f stdout.f || fail "--in-place through a symbolic link"
+run --in-place prog.f 2>again.err
+cmp -s prog.f stdout.f || fail "a second --in-place changed the prepared file"
+grep -q 'already uses the module' again.err || fail "a prepared file is not noted as such"
+# A refusal writes nothing, in place or to -o.
+printf '      PROGRAM P\n      X = AMOD(1.0, 0.1)\n' >unfinished.f
+cp unfinished.f unfinished.orig
+status=0
+run --in-place unfinished.f prog.f 2>refused.err || status=$?
+[ "$status" = 1 ] || fail "unfinished input: exit status $status, not 1"
+cmp -s unfinished.f unfinished.orig || fail "refused input was changed in place"
+grep -q 'nothing written' refused.err || fail "the refusal does not say that nothing was written"
+status=0
+run unfinished.f -o never.f 2>/dev/null || status=$?
+[ "$status" = 1 ] && [ ! -e never.f ] || fail "refused input still wrote -o (status $status)"
+# Usage errors.
+for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate prog.f" \
+                 "--line-length 6 prog.f" "--line-length 80x prog.f" "prog.f --line-length"; do
+  status=0
+  read -r -a words <<<"$arguments"
+  run "${words[@]}" >/dev/null 2>usage.err || status=$?
+  [ "$status" = 2 ] && grep -q '^usage: ' usage.err || fail "arguments '$arguments': status $status"
+done
+run no-such-file.f 2>missing.err && fail "a missing file was accepted"
+grep -q 'no-such-file.f: No such file' missing.err || fail "missing file: $(cat missing.err)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "$count cases and the file handling passed"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Prepares the Fortran 77 test programs with the installed quelbin-f77-use,
+# compiles them with the installed modules quelbin and quelbin_intrinsics,
+# links them through the counter library ahead of the installed libquelbin,
+# and runs them: each reference must call exactly its entry points and give
+# libquelbin's value (checks.f90).
+#   check.sh value|cbr <counter library>
+# value prepares for module quelbin_intrinsics, cbr (--by-reference) for
+# quelbin_intrinsics_cbr. From the test's environment: the prefix QB_PREFIX and
+# its library directory QB_LIBDIR, the sources QB_SOURCE, the Fortran compiler
+# QB_FC with the configuration's flags QB_FLAGS and QB_FORTRAN_FLAGS, and
+# QB_EMULATOR, through which programs built for another processor run. A
+# missing Fortran compiler skips the test (exit status 77) unless
+# QB_FORTRAN_REQUIRED is 1, as it is for every build whose programs run here.
+set -euo pipefail
+forms=$1
+counter=$2
+lib="$QB_PREFIX/$QB_LIBDIR"
+work="$QB_PREFIX.work/f77-$forms"
+here="$QB_SOURCE/tests/fortran/f77"
+read -r -a flags <<<"${QB_FLAGS:-} ${QB_FORTRAN_FLAGS:-}"
+read -r -a emulator <<<"${QB_EMULATOR:-}"
+fail() { echo "check.sh $forms: $*" >&2; exit 1; }
+
+fc=${QB_FC:-gfortran}
+if ! command -v "$fc" >/dev/null; then
+  [ "${QB_FORTRAN_REQUIRED:-0}" = 1 ] && fail "no Fortran compiler ($fc)"
+  echo "no Fortran compiler ($fc) for this processor: skipped"
+  exit 77
+fi
+options=()
+[ "$forms" = cbr ] && options=(--by-reference)
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+# gfortran's report of raised IEEE flags at STOP is noise here.
+flags+=(-ffpe-summary=none)
+# The module sources where the installed pkg-config file says they are.
+modules=()
+for variable in fortran_module fortran_intrinsics_module; do
+  modules+=("$(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --variable=$variable quelbin)")
+done
+[ "${modules[1]}" = "$QB_PREFIX/include/quelbin_intrinsics.f90" ] \
+  || fail "pkg-config's fortran_intrinsics_module is '${modules[1]}'"
+"$fc" "${flags[@]}" -c "${modules[@]}" || fail "the modules do not compile"
+"$fc" "${flags[@]}" -c "$here/checks.f90" -o checks.o || fail "checks.f90 does not compile"
+for program in intrinsics units; do
+  "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "$here/$program.f" \
+    -o "$program.f" 2>"$program.notes" || fail "quelbin-f77-use refused $program.f: $(cat "$program.notes")"
+  if [ "$program" = intrinsics ]; then
+    # Its main program references every name the module routes.
+    only=$(awk '/^      USE QUELBIN_INTRINSICS/ { p = 1; print; next }
+                p && /^     &/ { print; next } p { exit }' "$program.f" \
+           | sed 's/.*ONLY://; s/^     &//' | tr -d ',' | tr ' ' '\n' | grep . | sort)
+    public=$(awk '/^module quelbin_intrinsics$/ { m = 1 } m && /public ::/ { p = 1 }
+                  p { print } p && !/&$/ { exit }' "$QB_PREFIX/include/quelbin_intrinsics.f90" \
+             | sed 's/public :://' | tr -d ',&' | tr ' ' '\n' | grep . | tr a-z A-Z | sort)
+    [ "$only" = "$public" ] || fail "the main program's ONLY list is not the module's names:
+$(diff <(echo "$only") <(echo "$public"))"
+  fi
+  # The counter comes first in the search order, then the installed library.
+  "$fc" "${flags[@]}" "$program.f" checks.o quelbin_intrinsics.o quelbin.o -Wl,--no-as-needed \
+    "$counter" -L"$lib" -lquelbin -Wl,-rpath,"$(dirname "$counter")" -Wl,-rpath,"$lib" \
+    -o "$program" || fail "$program.f does not build once prepared"
+  if [ ${#emulator[@]} -eq 0 ]; then
+    # The library loaded is the installed one, whatever else the system has.
+    libraries=$(LD_TRACE_LOADED_OBJECTS=1 "./$program")
+    grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
+      || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+  fi
+  QB_FORMS=$forms "${emulator[@]}" "./$program" || fail "$program failed"
+done

@@ -1,0 +1,32 @@
+# Tests of module quelbin_intrinsics and quelbin-f77-use. Included from
+# tests/packaging.cmake.
+
+# The command on a table of fixed-form inputs, and its handling of files.
+add_test(NAME f77_use
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/f77use/check.sh $<TARGET_FILE:quelbin-f77-use>
+          ${PROJECT_SOURCE_DIR}/tests/f77use/cases.txt)
+
+# The counter library that the Fortran 77 programs are linked through.
+add_library(qbtest_counter SHARED ${CMAKE_CURRENT_LIST_DIR}/counter.cpp)
+target_include_directories(qbtest_counter PRIVATE ${PROJECT_SOURCE_DIR}/quelbin)
+target_link_libraries(qbtest_counter PRIVATE quelbin ${CMAKE_DL_LIBS})
+target_compile_options(qbtest_counter PRIVATE -Wall -Wextra)
+
+# The Fortran 77 programs, prepared and built against the installed tree, for
+# both modules, with the Fortran compiler and options of the install tests
+# (tests/packaging.cmake). A build whose programs run under an emulator may
+# lack a Fortran cross compiler and is then skipped; any other must have one.
+if(QUELBIN_TEST_EMULATOR)
+  set(QUELBIN_F77_REQUIRED 0)
+else()
+  set(QUELBIN_F77_REQUIRED 1)
+endif()
+foreach(forms value cbr)
+  add_test(NAME install_f77_${forms}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check.sh ${forms} $<TARGET_FILE:qbtest_counter>)
+  set_tests_properties(install_f77_${forms} PROPERTIES
+    FIXTURES_REQUIRED installed SKIP_RETURN_CODE 77 LABELS unit
+    ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT};QB_FORTRAN_REQUIRED=${QUELBIN_F77_REQUIRED}")
+endforeach()
+set_tests_properties(f77_use PROPERTIES LABELS unit
+  ENVIRONMENT "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}")
