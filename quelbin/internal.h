@@ -35,7 +35,8 @@
 #endif
 
 // With two operands the by-reference form calls the by-value one (through a
-// hidden name, so the call binds inside the library and needs no PLT), which
+// local alias, so the call binds inside the library, needs no PLT and leaves
+// no extra global name in the static archive), which
 // is never inlined, so both run the same instructions. Were the implementation
 // inlined into each, the compiler could order the operands of an arithmetic
 // step differently in the two; where both operands are NaNs, processors that
@@ -46,8 +47,8 @@
     {                                                                         \
         return implementation(arg1, arg2);                                    \
     }                                                                         \
-    extern "C" __attribute__((visibility("hidden"), alias(#name)))            \
-    Result name##_by_value(Operand arg1, Operand arg2);                       \
+    static Result name##_by_value(Operand arg1, Operand arg2)                 \
+        __attribute__((alias(#name)));                                        \
     QB_EXPORT Result name##_cbr(const Operand *arg1, const Operand *arg2)     \
     {                                                                         \
         return name##_by_value(*arg1, *arg2);                                 \
