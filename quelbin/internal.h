@@ -45,28 +45,25 @@
 #define QB_OUT_OF_LINE __attribute__((noinline))
 #endif
 
-// With two operands both forms call one out-of-line copy of the
-// implementation (the by-value form by a plain jump), so they run the same
-// instructions. Were it inlined into each, the compiler could order the
-// operands of an arithmetic step differently in the two; where both operands
-// are NaNs, processors that pass on the first one's payload (s390x, POWER,
-// ARM) would then give the two forms different NaNs.
+// With two operands the by-reference form calls the by-value one (through a
+// local alias, so the call binds inside the library, needs no PLT and leaves
+// no extra global name in the static archive), which
+// is never inlined, so both run the same instructions. Were the implementation
+// inlined into each, the compiler could order the operands of an arithmetic
+// step differently in the two; where both operands are NaNs, processors that
+// pass on the first one's payload (s390x, POWER, ARM) would then give the two
+// forms different NaNs.
 #define QB_FORMS_2(Result, name, Operand, implementation)                     \
-    namespace {                                                               \
-    QB_OUT_OF_LINE Result name##_shared(Operand arg1, Operand arg2)           \
+    QB_EXPORT QB_OUT_OF_LINE Result name(Operand arg1, Operand arg2)          \
     {                                                                         \
         return implementation(arg1, arg2);                                    \
     }                                                                         \
-    }                                                                         \
-    QB_EXPORT Result name(Operand arg1, Operand arg2)                         \
-    {                                                                         \
-        return name##_shared(arg1, arg2);                                     \
-    }                                                                         \
+    static Result name##_by_value(Operand arg1, Operand arg2)                 \
+        __attribute__((alias(#name)));                                        \
     QB_EXPORT Result name##_cbr(const Operand *arg1, const Operand *arg2)     \
     {                                                                         \
-        return name##_shared(*arg1, *arg2);                                   \
+        return name##_by_value(*arg1, *arg2);                                 \
     }
-
 
 namespace quelbin {
 // Internal linkage for everything below: where the compiler keeps a helper out

@@ -87,6 +87,9 @@ TEST(Truncation, AintDint)
     QB_EXPECT_BOTH(qb_aint, 0x1p23f, 0x1p23f + 0.5f);
     QB_EXPECT_BOTH(qb_dint, 0x1p52, 0x1p52 + 0.5);
     QB_EXPECT_BOTH(qb_dint, -0x1p52, -0x1p52 - 0.5);
+    // A DOUBLE PRECISION operand that no REAL holds: truncated in double.
+    QB_EXPECT_BOTH(qb_dint, 16777217.0, 16777217.5);
+    QB_EXPECT_BOTH(qb_dint, -16777217.0, -16777217.5);
     for (float arg : {real_nan, -real_nan})
         QB_EXPECT_NAN_BOTH(qb_aint, arg);
     for (double arg : {double_nan, -double_nan})
@@ -101,6 +104,8 @@ TEST(Rounding, AnintDnint)
         {-0.3, -0.0},                 // ceil(-0.8)
         {0.3, +0.0},
         {double_inf, double_inf}, {-double_inf, -double_inf},
+        // Below 2^23 a REAL may hold a half, which ANINT still rounds away.
+        {4194304.5, 4194305.0}, {-4194304.5, -4194305.0}, {8388607.5, 8388608.0},
     };
     for (const Unary &c : cases) {
         QB_EXPECT_BOTH(qb_anint, real_of(c.expected), real_of(c.arg));
@@ -223,6 +228,9 @@ TEST(AbsoluteValue, Cabs)
     const complex_struct ordinary[] = {
         {1.0f, 1.0f}, {0.1f, 0.2f}, {-7.0f, 1.0e-3f}, {0x1p-149f, 0x1p-149f},
         {1.0e30f, -3.0e-30f}, {-2.0f, 3.0f}, {3.0e38f, 1.0e38f},
+        // The ratio of the smaller to the larger magnitude stays a double;
+        // rounded to REAL it would change the last bit of these.
+        {13.0f, 9.0f}, {5.0f, 3.0f}, {-3.0f, 5.0f}, {14.0f, 1.0f}, {17.0f, -14.0f},
     };
     for (const complex_struct &z : ordinary)
         QB_EXPECT_BOTH(qb_cabs, modulus_by_steps(z._r, z._i), z);
@@ -299,6 +307,7 @@ TEST(SignTransfer, SignDsign)
         {3.0, double_nan, -3.0}, {-3.0, double_nan, -3.0}, // a NaN counts as negative
         {3.0, -double_nan, -3.0},
         {-0.0, 1.0, -0.0}, {0.0, -1.0, +0.0}, {-0.0, -1.0, -0.0}, {0.0, double_nan, +0.0},
+        {0.5, -2.0, -0.5}, {0.25, -0.5, -0.25},            // 0 < arg1 < 1, negative arg2
         {double_inf, -1.0, -double_inf}, {-double_inf, 1.0, double_inf},
         {3.0, -double_inf, -3.0}, {3.0, double_inf, 3.0},
         // A NaN first operand comes back with its sign bit inverted.
@@ -382,6 +391,7 @@ TEST(MaxMin, RealAndDouble)
         {-0.0, +0.0, -0.0, -0.0}, {+0.0, -0.0, +0.0, +0.0},        // ties: arg1
         {double_nan, 1.0, 1.0, 1.0}, {1.0, double_nan, double_nan, double_nan},   // unordered: arg2
         {double_inf, 1.0, double_inf, 1.0}, {-double_inf, 1.0, 1.0, -double_inf},
+        {0.1, 0.2, 0.2, 0.1}, {0.2, 0.1, 0.2, 0.1},   // DOUBLE PRECISION that no REAL holds
     };
     for (const Case &c : cases) {
         const float a = real_of(c.arg1), b = real_of(c.arg2);
