@@ -750,7 +750,10 @@ static inline complex_struct quelbin_rule_ccos(const complex_struct *arg)
     double q;
     result._r = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(cos)(x), p);
     q = QUELBIN_RULE_ROUTINE(sinh)(y);
-    result._i = (float)-quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), q);
+    /* Kept, so that no compiler negates the REAL instead: a processor that
+       makes every NaN of a conversion its default one (RISC-V) would then give
+       a NaN of the other sign. */
+    result._i = (float)quelbin_rule_kept(-quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), q));
     return result;
 }
 
