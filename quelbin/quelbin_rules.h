@@ -493,14 +493,14 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
             }                                                                 \
         }                                                                     \
         choice[0] = one;                                                      \
-        for (;;) {                                                            \
+        for (; bits > 1u; bits >>= 1) {                                       \
             choice[1] = factor;                                               \
             result = result * choice[bits & 1u];                              \
-            bits >>= 1;                                                       \
-            if (bits == 0)                                                    \
-                return result;                                                \
             factor = factor * factor;                                         \
         }                                                                     \
+        /* The highest set bit always multiplies: no selection on the path */ \
+        /* from the last square to the result. */                             \
+        return bits != 0 ? result * factor : result;                          \
     }
 
 QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real)
