@@ -50,9 +50,9 @@
 // no extra global name in the static archive), which
 // is never inlined, so both run the same instructions. Were the implementation
 // inlined into each, the compiler could order the operands of an arithmetic
-// step differently in the two; where both operands are NaNs, processors that
-// pass on the first one's payload (s390x, POWER, ARM) would then give the two
-// forms different NaNs.
+// step differently in the two; where both operands are NaNs, the processor
+// passes on the payload of the one in a given place of the instruction, and
+// the two forms would give different NaNs (as they did on s390x).
 #define QB_FORMS_2(Result, name, Operand, implementation)                     \
     QB_EXPORT QB_OUT_OF_LINE Result name(Operand arg1, Operand arg2)          \
     {                                                                         \
