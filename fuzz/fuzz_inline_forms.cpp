@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "entry_table.h"
+#include "fuzz_input.h"
 
 namespace qbtable_inline {
 const qbtable::Entry *inline_entries();
@@ -30,25 +31,6 @@ namespace {
 
 using qbtable::Entry;
 using qbtable::Slot;
-
-struct Input {
-    const std::uint8_t *data;
-    std::size_t size;
-
-    std::uint8_t byte()
-    {
-        if (size == 0)
-            return 0;
-        --size;
-        return *data++;
-    }
-    void bytes(void *into, std::size_t n)
-    {
-        auto *out = static_cast<std::uint8_t *>(into);
-        for (std::size_t k = 0; k < n; ++k)
-            out[k] = byte();
-    }
-};
 
 const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
 
