@@ -536,7 +536,9 @@ static inline quelbin_rule_wide_complex quelbin_rule_reciprocal(quelbin_rule_wid
     const double norm =
         quelbin_rule_plus(quelbin_rule_kept(z.re * z.re), quelbin_rule_kept(z.im * z.im));
     result.re = z.re / norm;
-    result.im = -z.im / norm;
+    /* The negated part is kept, so that no compiler negates the quotient
+       instead, which would flip the sign of a NaN that norm alone brings. */
+    result.im = quelbin_rule_kept(-z.im) / norm;
     return result;
 }
 
@@ -750,10 +752,13 @@ static inline complex_struct quelbin_rule_ccos(const complex_struct *arg)
     double q;
     result._r = (float)quelbin_rule_times(QUELBIN_RULE_ROUTINE(cos)(x), p);
     q = QUELBIN_RULE_ROUTINE(sinh)(y);
-    /* Kept, so that no compiler negates the REAL instead: a processor that
-       makes every NaN of a conversion its default one (RISC-V) would then give
-       a NaN of the other sign. */
-    result._i = (float)quelbin_rule_kept(-quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), q));
+    /* The product is kept before its negation, and the negation before its
+       rounding, so that no compiler moves the negation onto a factor (Clang
+       does: the default NaN of 0 * infinity would then keep its sign) or onto
+       the REAL (a processor that makes every NaN of a conversion its default
+       one, RISC-V, would then give a NaN of the other sign). */
+    result._i = (float)quelbin_rule_kept(
+        -quelbin_rule_kept(quelbin_rule_times(QUELBIN_RULE_ROUTINE(sin)(x), q)));
     return result;
 }
 
