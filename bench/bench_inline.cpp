@@ -49,6 +49,11 @@ extern "C" double direct_exp(double) __asm__("exp");
 extern "C" double direct_sin(double) __asm__("sin");
 extern "C" double direct_cos(double) __asm__("cos");
 
+// REAL ** INTEGER as a plain C loop in line: power_loop.c's.
+#define POWER_LOOP_NAME loop_power
+#define POWER_LOOP_STORAGE static inline
+#include "power_loop.c"
+
 namespace {
 
 constexpr unsigned count = 1000;
@@ -136,28 +141,6 @@ void latency(benchmark::State &state, const A *a, const B *b, F f)
         for (unsigned k = 0; k < count; ++k)
             x = link(in1[k], f(x, in2[k]));
         benchmark::DoNotOptimize(x);
-    }
-}
-
-// REAL ** INTEGER as a plain C loop in line (bench/power_loop.c's).
-inline float loop_power(float base, int exponent)
-{
-    float result = 1.0f;
-    float factor = base;
-    std::uint32_t bits = static_cast<std::uint32_t>(exponent);
-    if (base == 0)
-        return 0.0f;
-    if (exponent < 0) {
-        bits = 0u - bits;
-        factor = 1.0f / factor;
-    }
-    for (;;) {
-        if (bits & 1u)
-            result = result * factor;
-        bits >>= 1;
-        if (bits == 0)
-            return result;
-        factor = factor * factor;
     }
 }
 

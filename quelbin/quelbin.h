@@ -293,8 +293,10 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *   - GNU C or Clang, C99 or later, or C++11 or later;
  *   - none of -ffast-math, -Ofast, -ffinite-math-only, -fno-signed-zeros,
  *     -freciprocal-math, -fassociative-math (GNU C announces each of them;
- *     Clang announces the first three only, so with Clang the others must not
- *     be given on their own);
+ *     Clang announces the first three only, so with Clang the others, and
+ *     -fno-honor-nans, -fno-honor-infinities and -funsafe-math-optimizations,
+ *     must not be given on their own: they change the results of ABS, SIGN,
+ *     CABS and the COMPLEX functions, and no macro tells the header);
  *   - arithmetic in the precision of each type, __FLT_EVAL_METHOD__ == 0: not
  *     on 32-bit x86 with x87 arithmetic (-mfpmath=387, or no SSE2);
  *   - x86 (64-bit, or 32-bit with -msse2 -mfpmath=sse), AArch64, POWER,

@@ -272,7 +272,10 @@ static inline int quelbin_rule_iabs(int arg) { return arg < 0 ? quelbin_rule_neg
      a NaN component is never exchanged into part1, so (0, NaN) gives +0.0 and
      (NaN, 0) gives NaN; both magnitudes zero (of either sign) give +0.0;
      (Inf, finite) gives Inf (the ratio is 0); (Inf, Inf) gives NaN (Inf/Inf);
-     with two NaN components, the real part's NaN is passed on. */
+     a NaN real part is passed on whatever the imaginary part, as the product
+     part1 * part1, which quiets it; it is tested before the division, where
+     a branch rarely taken costs the usual operands nothing, rather than
+     chosen in the last product, which every result would wait for. */
 static inline float quelbin_rule_cabs(const complex_struct *arg)
 {
     double part1 = quelbin_rule_abs(arg->_r);
@@ -285,9 +288,11 @@ static inline float quelbin_rule_cabs(const complex_struct *arg)
     }
     if (part1 == 0)
         return +0.0f;
+    if (part1 != part1)
+        return (float)(part1 * part1);
     part2 = part2 / part1;
     root = QUELBIN_RULE_SQRT(1.0 + quelbin_rule_kept(part2 * part2));
-    return (float)quelbin_rule_times(part1, root);
+    return (float)(part1 * root);
 }
 
 /* ---- Remainder -----------------------------------------------------------
@@ -451,16 +456,20 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
    exponent's magnitude (2^31 for -2^31, unsigned) are taken from the lowest
    up: b**5 is b * ((b*b) * (b*b)). The factor is never squared after the
    highest set bit, so no needless overflow is raised.
-   The result starts as a 1 the optimiser cannot see: were it known, the first
-   product 1 * factor would be dropped, and with it the quieting of a
-   signalling NaN base. Each bit decides whether the factor is multiplied in.
+   The result starts as the first factor the lowest set bit takes, not as its
+   product by 1: the two agree in every bit but one case, a signalling NaN
+   base, which the product would quiet. From a magnitude of 2 up, some product
+   lies between the base and the result and quiets it there, and b ** -1 is a
+   quotient; so b ** 1 alone is made as 1 * b, by a 1 the optimiser cannot
+   see (were it known, the product would be dropped).
    Called from everywhere, as the library's entry point is, the exponent varies
    from call to call and a test of each bit is a jump the processor cannot
-   predict; there (QUELBIN_RULE_SELECTED_STEPS) each step multiplies by the
-   factor or by that 1, picked by the bit as an index, which no compiler turns
-   back into a jump; the product by 1 changes no bit, the result never being a
-   signalling NaN. Expanded at a call site, the tests stay: they are predicted
-   for that site alone, and a compiler that knows the exponent resolves them.
+   predict. There (QUELBIN_RULE_SELECTED_STEPS) each bit below the highest
+   takes the factor or 1, picked without a jump (quelbin_rule_pick), and the
+   product by 1 changes no bit; the highest bit, always set, multiplies
+   directly. Expanded at a call site, the tests stay: they are predicted for
+   that site alone, and a compiler that knows the exponent resolves them and
+   makes the products alone.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
@@ -470,42 +479,105 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
 #define QUELBIN_RULE_SELECTED_STEPS 0
 #endif
 
-#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept)                     \
+#define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+    unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);            \
+    Float factor = base;                                                      \
+    Float result;                                                             \
+    if (base == 0)                                                            \
+        return (Float)+0.0;                                                   \
+    if (exponent < 0)                                                         \
+        factor = (Float)1 / factor;                                           \
+    if (bits <= 1u)                                                           \
+        return bits == 0 ? (Float)1 : kept((Float)1) * factor;
+
+#if !QUELBIN_RULE_SELECTED_STEPS
+
+#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick)               \
+    static inline Float name(Float base, int exponent)                        \
+    {                                                                         \
+        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+        while ((bits & 1u) == 0) {                                            \
+            factor = factor * factor;                                         \
+            bits >>= 1;                                                       \
+        }                                                                     \
+        result = factor;                                                      \
+        while ((bits >>= 1) != 0) {                                           \
+            factor = factor * factor;                                         \
+            if ((bits & 1u) != 0)                                             \
+                result = result * factor;                                     \
+        }                                                                     \
+        return result;                                                        \
+    }
+
+#else
+
+/* factor when bit is 1, one when it is 0, by a selection that no compiler
+   turns into a jump: a mask of the bit in the registers of x86's SSE and an
+   AArch64 conditional select; elsewhere the bit indexes a pair in memory,
+   which a stored value reaches a few cycles later. */
+#if defined(__x86_64__) || (defined(__i386__) && defined(__SSE2_MATH__))
+#define QUELBIN_RULE_PICK(Float, name, register_width)                        \
+    static inline Float name(unsigned int bit, Float factor, Float one)       \
+    {                                                                         \
+        Float mask;                                                           \
+        __asm__("movd %[bit], %[mask]\n\t"                                    \
+                "pshufd $0, %[mask], %[mask]\n\t"                             \
+                "andps %[mask], %[factor]\n\t"                                \
+                "andnps %[one], %[mask]\n\t"                                  \
+                "orps %[mask], %[factor]"                                     \
+                : [factor] "+x"(factor), [mask] "=&x"(mask)                   \
+                : [bit] "r"(0u - bit), [one] "x"(one));                       \
+        return factor;                                                        \
+    }
+#elif defined(__aarch64__)
+#define QUELBIN_RULE_PICK(Float, name, register_width)                        \
+    static inline Float name(unsigned int bit, Float factor, Float one)       \
+    {                                                                         \
+        Float picked;                                                         \
+        __asm__("tst %w[bit], #1\n\t"                                         \
+                "fcsel %" register_width "[picked], %" register_width         \
+                "[factor], %" register_width "[one], ne"                      \
+                : [picked] "=w"(picked)                                       \
+                : [bit] "r"(bit), [factor] "w"(factor), [one] "w"(one)        \
+                : "cc");                                                      \
+        return picked;                                                        \
+    }
+#else
+#define QUELBIN_RULE_PICK(Float, name, register_width)                        \
+    static inline Float name(unsigned int bit, Float factor, Float one)       \
+    {                                                                         \
+        Float choice[2];                                                      \
+        choice[0] = one;                                                      \
+        choice[1] = factor;                                                   \
+        return choice[bit];                                                   \
+    }
+#endif
+QUELBIN_RULE_PICK(float, quelbin_rule_pick_real, "s")
+QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
+#undef QUELBIN_RULE_PICK
+
+#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick)               \
     static inline Float name(Float base, int exponent)                        \
     {                                                                         \
         const Float one = kept((Float)1);                                     \
-        unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);        \
-        Float result = one;                                                   \
-        Float factor = base;                                                  \
-        Float choice[2];                                                      \
-        if (base == 0)                                                        \
-            return (Float)+0.0;                                               \
-        if (exponent < 0)                                                     \
-            factor = (Float)1 / factor;                                       \
-        if (!QUELBIN_RULE_SELECTED_STEPS) {                                   \
-            for (;;) {                                                        \
-                if ((bits & 1u) != 0)                                         \
-                    result = result * factor;                                 \
-                bits >>= 1;                                                   \
-                if (bits == 0)                                                \
-                    return result;                                            \
-                factor = factor * factor;                                     \
-            }                                                                 \
-        }                                                                     \
-        choice[0] = one;                                                      \
-        for (; bits > 1u; bits >>= 1) {                                       \
-            choice[1] = factor;                                               \
-            result = result * choice[bits & 1u];                              \
+        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+        result = pick(bits & 1u, factor, one);                                \
+        for (;;) {                                                            \
             factor = factor * factor;                                         \
+            bits >>= 1;                                                       \
+            if (bits == 1u)                                                   \
+                return result * factor;                                       \
+            result = result * pick(bits & 1u, factor, one);                   \
         }                                                                     \
-        /* The highest set bit always multiplies: no selection on the path */ \
-        /* from the last square to the result. */                             \
-        return bits != 0 ? result * factor : result;                          \
     }
 
-QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real)
-QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept)
+#endif
+
+QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real,
+                               quelbin_rule_pick_real)
+QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick)
 #undef QUELBIN_RULE_POWER_BY_SQUARING
+#undef QUELBIN_RULE_POWER_FIRST_STEPS
 
 /* COMPLEX arithmetic in double precision, parts rounded to REAL only when the
    result is stored. Each product is rounded before it meets the sum; of two

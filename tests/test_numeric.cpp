@@ -242,6 +242,17 @@ TEST(AbsoluteValue, Cabs)
     };
     for (const complex_struct &z : nan_results)
         QB_EXPECT_NAN_BOTH(qb_cabs, z);
+
+    // A NaN real part is passed on whatever the imaginary part, its sign
+    // inverted by the magnitude and quiet.
+    struct NanCase { complex_struct arg; Expected<float> expected; };
+    const NanCase passed_on[] = {
+        {{real_bits(0x7FC00011u), real_bits(0xFFC00022u)}, computed_nan(real_bits(0xFFC00011u))},
+        {{real_bits(0xFF800011u), real_bits(0x7FC00022u)}, computed_nan(real_bits(0x7FC00011u))},
+        {{real_bits(0x7FC00011u), 2.0f}, computed_nan(real_bits(0xFFC00011u))},
+    };
+    for (const NanCase &c : passed_on)
+        QB_EXPECT_BOTH(qb_cabs, c.expected, c.arg);
 }
 
 TEST(Remainder, Mod)

@@ -88,6 +88,10 @@ TEST(RealPower, Table)
         {real_bits(0xFF800001u), 2, computed_nan(real_bits(0xFFC00001u))},
         {real_bits(0x7F800001u), -1, computed_nan(real_bits(0x7FC00001u))},
         {real_bits(0x7F800001u), 0, 1.0f},
+        // The base is the first factor of an odd power: a later product quiets it.
+        {real_bits(0x7F800001u), 3, computed_nan(real_bits(0x7FC00001u))},
+        {real_bits(0xFF800005u), 7, computed_nan(real_bits(0xFFC00005u))},
+        {real_bits(0x7F800003u), -5, computed_nan(real_bits(0x7FC00003u))},
         // The power 1 is the base itself.
         {1.5f, 1, 1.5f}, {-real_inf, 1, -real_inf}, {real_bits(0x00000001u), 1, real_bits(0x00000001u)},
         {10.0f, -1, 0.1f},                        // the REAL nearest 0.1
@@ -112,6 +116,7 @@ TEST(DoublePower, Table)
         {-0x1p-1074, 1, -0x1p-1074},
         {double_bits(0x7FF0000000000001u), 1, computed_nan(double_bits(0x7FF8000000000001u))},
         {double_bits(0xFFF0000000000001u), 6, computed_nan(double_bits(0xFFF8000000000001u))},
+        {double_bits(0x7FF0000000000003u), 5, computed_nan(double_bits(0x7FF8000000000003u))},
         {10.0, -1, 0.1},                          // the double nearest 0.1
         {2.0, 1023, 0x1p1023}, {2.0, 1024, double_inf}, {2.0, -1074, 0x1p-1074},
         // REAL and DOUBLE PRECISION differ: 2^200 is finite in double.
