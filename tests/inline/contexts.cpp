@@ -1,0 +1,2 @@
+// The same loops compiled as C++, as a translated program may be.
+#include "contexts.c"
