@@ -317,9 +317,16 @@ static inline int quelbin_rule_idnint(double arg)
     return arg > -0.5 ? 0 : quelbin_rule_to_integer(arg - 0.5);
 }
 
+/* NINT needs no test of its own below one half: the largest REAL below 0.5
+   is 0.5 - 2^-25, and its sum with one half, 1 - 2^-25, is exact in double,
+   so the sum of a smaller magnitude stays short of 1 in every rounding mode
+   and truncates to 0, as the rule of IDNINT answers it. Without the test the
+   one half to add is chosen, not jumped to, and a call site whose operands
+   change sign at random costs no mispredicted jump. */
 static inline int quelbin_rule_nint(float arg)
 {
-    return quelbin_rule_idnint(arg);
+    const double wide = arg;
+    return quelbin_rule_to_integer(wide + (arg >= 0 ? 0.5 : -0.5));
 }
 
 /* ---- Absolute value and complex modulus ----------------------------------
