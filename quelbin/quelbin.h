@@ -301,10 +301,16 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *     on 32-bit x86 with x87 arithmetic (-mfpmath=387, or no SSE2);
  *   - x86 (64-bit, or 32-bit with -msse2 -mfpmath=sse), AArch64, POWER,
  *     z/Architecture or RISC-V with a floating-point unit.
- * Within these the forms give the exported bits whatever else is given:
- *   - -ffp-contract=fast (the GNU C default) and FMA (-march=native): every
- *     product that meets a sum is passed through an empty asm statement, so no
- *     compiler can fuse it;
+ * Within these the forms give the exported bits whatever else is given,
+ * also where the compiler optimises a form together with the code around it
+ * (the caller's sums, products and loops, vectorised or not):
+ *   - -ffp-contract=fast (the GNU C default) and FMA (-march=native,
+ *     -march=x86-64-v3, -mfma, AArch64, POWER, z/Architecture, RISC-V): a
+ *     product that meets a sum of the rule's own passes through an empty asm
+ *     statement, and a product that is the result (the last one of REAL and
+ *     DOUBLE PRECISION ** INTEGER, DPROD's) is made as a fused multiply-add of
+ *     a zero that leaves it as it is, so no compiler can fuse it with the
+ *     caller's sum; a loop around such a form still vectorises;
  *   - where two NaNs meet in a commutative operation, the rule chooses the one
  *     passed on, not the operand order of the compiler;
  *   - without -fsignaling-nans: the steps that quiet a signalling NaN (the
@@ -313,6 +319,20 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *     register, as the exported function's result does, and comes back quiet;
  *   - a directed rounding mode: honoured where the program is compiled with
  *     -frounding-math, as a program that changes the mode must be anyway.
+ * Where the caller's compiler alone decides, a NaN may come out with other
+ * bits than the exported call gives, in these cases and no others:
+ *   - an operand that is a signalling NaN the compiler knows as a constant (a
+ *     __builtin_nans, or a constant propagated into the form; Fortran has no
+ *     such constant): Clang folds REAL and DOUBLE PRECISION ** INTEGER of it
+ *     (b ** 1, b ** 2) to the signalling NaN itself, and under -frounding-math
+ *     DINT and DNINT too; GNU C under -frounding-math widens it unquieted in
+ *     DBLE of a REAL or COMPLEX operand;
+ *   - DPROD of constant operands whose product is invalid (0 and an
+ *     infinity): Clang folds it to the positive NaN 7ff8000000000000, where
+ *     x86 makes its default NaN, fff8000000000000;
+ *   - the caller's arithmetic on CONJG's imaginary part, a negation, which the
+ *     compiler may merge with it (z - AIMAG(CONJG(x)) computed as
+ *     z + AIMAG(x)): a NaN there comes out with its sign inverted.
  */
 #if defined(QUELBIN_INLINE) && !defined(QUELBIN_INLINE_FORMS)                            \
     && defined(__GNUC__)                                                                 \
