@@ -427,7 +427,9 @@ QUELBIN_HPP_POWER_CALL(complex, power_cx_cx, complex, complex)
 /* ---- The generic names ---------------------------------------------------
    One overload per operand type that Fortran 77 allows, each the specific
    function of that type; any other operands reach a template that does not
-   compile and says what the intrinsic takes. */
+   compile and says what the intrinsic takes. (Its result type is no deduced
+   one, so that taking the address of an overload with a given type never
+   instantiates it.) */
 #define QUELBIN_HPP_GENERIC_1(Result, name, Operand, specific)                            \
     constexpr Result name(Operand arg) { return quelbin::specific(arg); }
 #define QUELBIN_HPP_GENERIC_2(Result, name, Operand, specific)                            \
@@ -438,14 +440,14 @@ QUELBIN_HPP_POWER_CALL(complex, power_cx_cx, complex, complex)
     inline Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
 #define QUELBIN_HPP_REFUSED_1(name, message)                                              \
     template <class T>                                                                   \
-    constexpr auto name(T arg)                                                           \
+    constexpr T name(T arg)                                                              \
     {                                                                                    \
         static_assert(detail::refused<T>, "quelbin::" #name ": " message);              \
         return arg;                                                                      \
     }
 #define QUELBIN_HPP_REFUSED_2(name, message)                                              \
     template <class T1, class T2>                                                        \
-    constexpr auto name(T1 arg1, T2)                                                     \
+    constexpr T1 name(T1 arg1, T2)                                                       \
     {                                                                                    \
         static_assert(detail::refused<T1, T2>, "quelbin::" #name ": " message);         \
         return arg1;                                                                     \
@@ -511,12 +513,12 @@ inline constexpr bool one_number_type =
     (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>)
     && (std::is_same_v<T, U> && ...);
 }
-#define QUELBIN_HPP_GENERIC_MAXMIN(name, integer, real, double_precision)                 \
+#define QUELBIN_HPP_GENERIC_MAXMIN(name, NAME, integer, real, double_precision)           \
     template <class T1, class T2, class... More>                                         \
     constexpr auto name(T1 arg1, T2 arg2, More... more)                                  \
     {                                                                                    \
         static_assert(detail::one_number_type<T1, T2, More...>,                          \
-                      "quelbin::" #name ": Fortran 77 " #integer " takes two or more "   \
+                      "quelbin::" #name ": Fortran 77 " NAME " takes two or more "       \
                       "operands of one type, INTEGER, REAL or DOUBLE PRECISION "         \
                       "(std::int32_t, float or double)");                                \
         if constexpr (!detail::one_number_type<T1, T2, More...>)                         \
@@ -528,8 +530,8 @@ inline constexpr bool one_number_type =
         else                                                                             \
             return quelbin::double_precision(arg1, arg2, more...);                       \
     }
-QUELBIN_HPP_GENERIC_MAXMIN(max, max0, amax1, dmax1)
-QUELBIN_HPP_GENERIC_MAXMIN(min, min0, amin1, dmin1)
+QUELBIN_HPP_GENERIC_MAXMIN(max, "MAX", max0, amax1, dmax1)
+QUELBIN_HPP_GENERIC_MAXMIN(min, "MIN", min0, amin1, dmin1)
 #undef QUELBIN_HPP_GENERIC_MAXMIN
 
 QUELBIN_HPP_REFUSED_1(char_, "Fortran 77 CHAR takes an INTEGER operand (std::int32_t)")

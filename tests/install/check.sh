@@ -61,7 +61,7 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
-              "$QB_PREFIX/include/quelbin_rules.h" \
+              "$QB_PREFIX/include/quelbin_rules.h" "$QB_PREFIX/include/quelbin.hpp" \
               "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
               "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
