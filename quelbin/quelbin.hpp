@@ -539,25 +539,23 @@ QUELBIN_HPP_REFUSED_1(char_, "Fortran 77 CHAR takes an INTEGER operand (std::int
 QUELBIN_HPP_GENERIC_1(double, sqrt, double, dsqrt)
 QUELBIN_HPP_GENERIC_1(complex, sqrt, complex, csqrt)
 QUELBIN_HPP_REFUSED_1(sqrt, "Fortran 77 SQRT takes " QUELBIN_HPP_REAL_OR_COMPLEX)
-QUELBIN_HPP_CALL_GENERIC_1(double, exp, double, dexp)
-QUELBIN_HPP_CALL_GENERIC_1(complex, exp, complex, cexp)
-QUELBIN_HPP_REFUSED_1(exp, "Fortran 77 EXP takes " QUELBIN_HPP_REAL_OR_COMPLEX)
-QUELBIN_HPP_CALL_GENERIC_1(float, log, float, alog)
-QUELBIN_HPP_CALL_GENERIC_1(double, log, double, dlog)
-QUELBIN_HPP_CALL_GENERIC_1(complex, log, complex, clog)
-QUELBIN_HPP_REFUSED_1(log, "Fortran 77 LOG takes " QUELBIN_HPP_REAL_OR_COMPLEX)
-QUELBIN_HPP_CALL_GENERIC_1(float, log10, float, alog10)
-QUELBIN_HPP_CALL_GENERIC_1(double, log10, double, dlog10)
-QUELBIN_HPP_REFUSED_1(log10, "Fortran 77 LOG10 takes " QUELBIN_HPP_REAL_NUMBER)
-QUELBIN_HPP_CALL_GENERIC_1(double, sin, double, dsin)
-QUELBIN_HPP_CALL_GENERIC_1(complex, sin, complex, csin)
-QUELBIN_HPP_REFUSED_1(sin, "Fortran 77 SIN takes " QUELBIN_HPP_REAL_OR_COMPLEX)
-QUELBIN_HPP_CALL_GENERIC_1(double, cos, double, dcos)
-QUELBIN_HPP_CALL_GENERIC_1(complex, cos, complex, ccos)
-QUELBIN_HPP_REFUSED_1(cos, "Fortran 77 COS takes " QUELBIN_HPP_REAL_OR_COMPLEX)
+/* The elementary functions whose REAL specific has the generic name (EXP,
+   SIN, ...): the DOUBLE PRECISION one and, where there is one, the COMPLEX. */
+#define QUELBIN_HPP_COMPLEX_GENERIC(name, double_precision, complex_specific, NAME)        \
+    QUELBIN_HPP_CALL_GENERIC_1(double, name, double, double_precision)                    \
+    QUELBIN_HPP_CALL_GENERIC_1(complex, name, complex, complex_specific)                  \
+    QUELBIN_HPP_REFUSED_1(name, "Fortran 77 " NAME " takes " QUELBIN_HPP_REAL_OR_COMPLEX)
 #define QUELBIN_HPP_REAL_GENERIC(name, double_precision, NAME)                            \
     QUELBIN_HPP_CALL_GENERIC_1(double, name, double, double_precision)                    \
     QUELBIN_HPP_REFUSED_1(name, "Fortran 77 " NAME " takes " QUELBIN_HPP_REAL_NUMBER)
+QUELBIN_HPP_COMPLEX_GENERIC(exp, dexp, cexp, "EXP")
+QUELBIN_HPP_COMPLEX_GENERIC(sin, dsin, csin, "SIN")
+QUELBIN_HPP_COMPLEX_GENERIC(cos, dcos, ccos, "COS")
+/* LOG and LOG10 have no REAL specific of their name: ALOG and ALOG10. */
+QUELBIN_HPP_CALL_GENERIC_1(float, log, float, alog)
+QUELBIN_HPP_COMPLEX_GENERIC(log, dlog, clog, "LOG")
+QUELBIN_HPP_CALL_GENERIC_1(float, log10, float, alog10)
+QUELBIN_HPP_REAL_GENERIC(log10, dlog10, "LOG10")
 QUELBIN_HPP_REAL_GENERIC(tan, dtan, "TAN")
 QUELBIN_HPP_REAL_GENERIC(asin, dasin, "ASIN")
 QUELBIN_HPP_REAL_GENERIC(acos, dacos, "ACOS")
@@ -565,6 +563,7 @@ QUELBIN_HPP_REAL_GENERIC(atan, datan, "ATAN")
 QUELBIN_HPP_REAL_GENERIC(sinh, dsinh, "SINH")
 QUELBIN_HPP_REAL_GENERIC(cosh, dcosh, "COSH")
 QUELBIN_HPP_REAL_GENERIC(tanh, dtanh, "TANH")
+#undef QUELBIN_HPP_COMPLEX_GENERIC
 #undef QUELBIN_HPP_REAL_GENERIC
 QUELBIN_HPP_CALL_GENERIC_2(double, atan2, double, datan2)
 QUELBIN_HPP_REFUSED_2(atan2, "Fortran 77 ATAN2 takes two operands of one type, REAL or "

@@ -18,17 +18,14 @@
 #include <array>
 #include <bit>
 #include <cfenv>
-#include <cinttypes>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <tuple>
 #include <utility>
 
-#include <gtest/gtest.h>
-
+#include "harness.h"
 #include "quelbin.hpp"
 
 namespace qbconstant {
@@ -199,19 +196,7 @@ inline bool special(float x) { return (bits_of(x) & 0x7F800000u) == 0x7F800000u;
 inline bool special(double x) { return (bits_of(x) & 0x7FF0000000000000u) == 0x7FF0000000000000u; }
 inline bool special(complex x) { return special(x.real()) || special(x.imag()); }
 
-inline std::string show(std::int32_t x) { return std::to_string(x); }
-inline std::string show(float x)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%a [0x%08" PRIX64 "]", static_cast<double>(x), bits_of(x));
-    return text;
-}
-inline std::string show(double x)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%a [0x%016" PRIX64 "]", x, bits_of(x));
-    return text;
-}
+using qbtest::show;
 inline std::string show(complex x) { return "(" + show(x.real()) + ", " + show(x.imag()) + ")"; }
 template <class... A>
 std::string show(const std::tuple<A...> &operands)

@@ -14,21 +14,12 @@
 # and, at build time, the header with -Wall -Wextra -Werror -pedantic beside
 # <cmath> and <complex> with `using namespace std`.
 
-# A target compiled with a program's options: the build's own, without the
-# library's floating-point options.
-function(quelbin_without_library_options target)
-  get_target_property(options ${target} COMPILE_OPTIONS)
-  if(options)
-    list(REMOVE_ITEM options ${QUELBIN_FP_OPTIONS})
-    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
-  endif()
-endfunction()
-
 # QB_ROUNDING_MATH tells a C++ test whether it is compiled with
 # -frounding-math, so that it checks the directed rounding modes at run time.
 function(quelbin_add_cxx_test target source rounding_math)
   add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/cxx/${source})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/quelbin
+                                               ${CMAKE_CURRENT_SOURCE_DIR}
                                                ${CMAKE_CURRENT_SOURCE_DIR}/cxx)
   target_link_libraries(${target} PRIVATE quelbin gtest_main m)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
