@@ -1,6 +1,7 @@
 // misuse.cpp: calls that must not compile, one for each value of QB_MISUSE
 // (tests/cxx/tests.cmake gives the diagnostic each must bring); QB_MISUSE 0
 // is the same program with calls Fortran 77 allows, which compiles.
+#include <bit>
 #include <complex>
 #include <cstdint>
 
@@ -47,7 +48,11 @@ int main()
     constexpr std::int32_t code = quelbin::ichar("AB");    // ICHAR of two characters
     return code;
 #elif QB_MISUSE == 14
-    constexpr float nan = __builtin_nanf("");              // a NaN, in a constant expression
+    constexpr float nan = std::bit_cast<float>(0x7FA00000u); // a signalling NaN, in a
+    constexpr float magnitude = quelbin::abs(nan);           // constant expression
+    return static_cast<int>(magnitude);
+#elif QB_MISUSE == 15
+    constexpr float nan = std::bit_cast<float>(0x7FC00000u); // a NaN that AMOD computes on
     constexpr float remainder = quelbin::amod(nan, 1.0f);
     return static_cast<int>(remainder);
 #endif

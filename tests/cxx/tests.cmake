@@ -72,7 +72,9 @@ foreach(variant plain after_inline_forms fast_math)
   endif()
 endforeach()
 
-# The misuse cases and the diagnostic each must bring (case 0 compiles).
+# The misuse cases and the diagnostic each must bring (case 0 compiles). A
+# NaN in a constant expression is refused by the header, or by Clang itself
+# where an operation makes it.
 set(QUELBIN_CXX_MISUSE
   "0:"
   "1:quelbin::mod: Fortran 77 MOD takes two operands of one type"
@@ -88,7 +90,8 @@ set(QUELBIN_CXX_MISUSE
   "11:quelbin::atan2: Fortran 77 ATAN2 takes two operands of one type"
   "12:quelbin::aimag: Fortran 77 AIMAG takes a COMPLEX operand"
   "13:ichar_needs_a_string_of_length_1"
-  "14:nan_has_no_constant_bits")
+  "14:nan_has_no_constant_bits"
+  "15:nan_has_no_constant_bits|floating point arithmetic produces a NaN")
 set(QUELBIN_CXX_MISUSE_FLAGS "${CMAKE_CXX_FLAGS}")
 if(CMAKE_CXX_COMPILER_TARGET)
   string(APPEND QUELBIN_CXX_MISUSE_FLAGS " --target=${CMAKE_CXX_COMPILER_TARGET}")
