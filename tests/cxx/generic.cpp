@@ -6,6 +6,10 @@
 // against their entry points at run time.
 
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 #include "constant_tables.h"
 
@@ -196,6 +200,34 @@ TEST(Generic, NoConstants)
         QB_REACHES(quelbin::exp(complex(s, a)), qb_cexp, complex(s, a));
         QB_REACHES(quelbin::cos(complex(a, s)), qb_ccos, complex(a, s));
     }
+}
+
+// ICHAR of a string whose length is not 1 reaches the entry point, which
+// names itself and the failed test and stops the program; a string that no
+// INTEGER length holds stops LEN, INDEX and the comparisons so. (The
+// threadsafe style runs the program afresh for each case, which a cross
+// build's program cannot do without its emulator; there the child is only
+// forked.)
+TEST(GenericDeathTest, Preconditions)
+{
+    const char *emulator = std::getenv("QB_EMULATOR");
+    GTEST_FLAG_SET(death_test_style, emulator && *emulator ? "fast" : "threadsafe");
+    for (std::string_view text : {std::string_view(), std::string_view("AB")})
+        EXPECT_EXIT(quelbin::ichar(opaque(text)), testing::KilledBySignal(SIGABRT),
+                    "^qb_ichar: precondition failed: length == 1\n");
+    // Address space for 2^31 characters, none of them readable.
+    const std::size_t size = std::size_t{1} << 31;
+    void *space = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (space == MAP_FAILED)
+        GTEST_SKIP() << "no address space for a string of 2^31 characters";
+    const std::string_view huge(static_cast<const char *>(space), size);
+    EXPECT_EXIT(quelbin::len(opaque(huge)), testing::KilledBySignal(SIGABRT),
+                "^quelbin::len: precondition failed: length <= 2147483647\n");
+    EXPECT_EXIT(quelbin::index("A", opaque(huge)), testing::KilledBySignal(SIGABRT),
+                "^quelbin::index: precondition failed: length <= 2147483647\n");
+    EXPECT_EXIT(quelbin::llt(opaque(huge), "A"), testing::KilledBySignal(SIGABRT),
+                "^quelbin::llt: precondition failed: length <= 2147483647\n");
+    munmap(space, size);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ function(quelbin_add_cxx_test target source rounding_math)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_compile_definitions(${target} PRIVATE QB_ROUNDING_MATH=${rounding_math})
   add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}")
 endfunction()
 
 # With the library's options, -frounding-math among them.
