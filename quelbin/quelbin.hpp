@@ -28,8 +28,10 @@
  * depending on how it is returned); a quiet NaN that a rule only passes on
  * (ABS, SIGN, MAX, MIN, AIMAG, CONJG, the copies) is. A compiler may refuse a
  * case whose result overflows to an infinity (GCC does, unless
- * -fno-trapping-math); nothing else is refused, and nothing is folded to
- * other bits. ICHAR of a string whose length is not 1 does not compile.
+ * -fno-trapping-math); under -ffinite-math-only (and -ffast-math) every case
+ * with a NaN or an infinity is refused. Nothing else is refused, and nothing
+ * is folded to other bits. ICHAR of a string whose length is not 1 does not
+ * compile.
  *
  * At run time each function gives the exported entry point's bits in every
  * rounding mode: through the inline code of quelbin.h where the program's
@@ -105,20 +107,34 @@ constexpr bool is_signalling(double x)
 {
     return is_nan(x) && (std::bit_cast<std::uint64_t>(x) & 0x0008000000000000u) == 0;
 }
+constexpr bool is_nan_or_infinite(float x)
+{
+    return (std::bit_cast<std::uint32_t>(x) & 0x7F800000u) == 0x7F800000u;
+}
+constexpr bool is_nan_or_infinite(double x)
+{
+    return (std::bit_cast<std::uint64_t>(x) & 0x7FF0000000000000u) == 0x7FF0000000000000u;
+}
+
+/* Compiled on the assumption that no value is a NaN or an infinity
+   (-ffinite-math-only, -ffast-math), a compiler folds the rules' comparisons
+   with one as it likes, in a constant expression too: there every NaN and
+   infinity, operand or result, is refused. */
+#if defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
+inline constexpr bool finite_math_only = true;
+#else
+inline constexpr bool finite_math_only = false;
+#endif
 
 /* An operand in a constant expression: a signalling NaN is refused. (No bit
    cast of a std::complex<float> there: Clang cannot evaluate one.) */
-constexpr std::int32_t operand(std::int32_t x) { return x; }
-constexpr float operand(float x)
+template <class T>
+constexpr T operand(T x)
 {
-    if (is_signalling(x))
-        nan_has_no_constant_bits();
-    return x;
-}
-constexpr double operand(double x)
-{
-    if (is_signalling(x))
-        nan_has_no_constant_bits();
+    if constexpr (std::is_floating_point_v<T>) {
+        if (is_signalling(x) || (finite_math_only && is_nan_or_infinite(x)))
+            nan_has_no_constant_bits();
+    }
     return x;
 }
 constexpr complex_struct operand(std::complex<float> z)
@@ -128,10 +144,16 @@ constexpr complex_struct operand(std::complex<float> z)
 
 /* The result of a rule in a constant expression, in its C++ type: a NaN that
    the rule computes is refused (computed), one it passes on (passed) is not. */
-constexpr std::int32_t passed(int x) { return x; }
-constexpr float passed(float x) { return x; }
-constexpr double passed(double x) { return x; }
-constexpr std::complex<float> passed(complex_struct z) { return {z._r, z._i}; }
+template <class T>
+constexpr T passed(T x)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (finite_math_only && is_nan_or_infinite(x))
+            nan_has_no_constant_bits();
+    }
+    return x;
+}
+constexpr std::complex<float> passed(complex_struct z) { return {passed(z._r), passed(z._i)}; }
 template <class T>
 constexpr auto computed(T x)
 {

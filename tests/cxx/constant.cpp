@@ -30,18 +30,22 @@ static_assert(bits(quelbin::anint(0x1p23f + 1.0f)) == bits(0x1p23f + 1.0f));
 // Conversions to INTEGER: out of range is -2^31.
 static_assert(quelbin::nint(3.0e9f) == INT_MIN && quelbin::idint(2147483648.0) == INT_MIN);
 static_assert(quelbin::int_(quelbin::real(16777217)) == 16777216);
-// SIGN, ABS, MAX and MIN by comparisons; a quiet NaN they pass on is a constant.
+// SIGN, ABS, MAX and MIN by comparisons; a quiet NaN they pass on is a
+// constant, and a NaN that a comparison passes over too, but where the
+// program is compiled to assume there are none.
 static_assert(bits(quelbin::sign(3.0f, -0.0f)) == bits(3.0f));
 static_assert(bits(quelbin::sign(-0.0f, -1.0f)) == bits(-0.0f));
-static_assert(bits(quelbin::abs(real(0x7FC00001u))) == 0xFFC00001u);
 static_assert(bits(quelbin::max(-0.0f, +0.0f)) == bits(-0.0f));
+#if !(defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+static_assert(bits(quelbin::abs(real(0x7FC00001u))) == 0xFFC00001u);
 static_assert(bits(quelbin::amax1(1.0f, real(0x7FC00000u))) == 0x7FC00000u);
 static_assert(quelbin::max1(real(0x7FC00000u), 3.9f) == 3);
+static_assert(bits(quelbin::cabs(complex(0.0f, real(0x7FC00000u)))) == bits(+0.0f));
+#endif
 // DIM, DPROD, CABS, the square roots.
 static_assert(bits(quelbin::dim(-0.0f, -0.0f)) == bits(+0.0f));
 static_assert(quelbin::dprod(0.1f, 0.1f) == static_cast<double>(0.1f) * static_cast<double>(0.1f));
 static_assert(quelbin::cabs(complex(3.0f, -4.0f)) == 5.0f);
-static_assert(bits(quelbin::cabs(complex(0.0f, real(0x7FC00000u)))) == bits(+0.0f));
 static_assert(quelbin::sqrt(4.0f) == 2.0f && quelbin::sqrt(2.0) == 0x1.6a09e667f3bcdp0);
 static_assert(quelbin::sqrt(complex(-4.0f, -0.0f)) == complex(-0.0f, 2.0f));
 static_assert(bits(quelbin::sqrt(complex(-4.0f, -0.0f)).real()) == bits(-0.0f));
