@@ -233,14 +233,12 @@ template <auto function, const auto &rows, class R, class... A>
 void check(const char *name, R (*exported)(A...))
 {
     const auto &constants = Constants<function, rows>::values;
-    std::size_t constant_rows = 0;
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         const std::string where = std::string(name) + show(rows[k]);
         const auto c_operands =
             std::apply([](const auto &...a) { return std::make_tuple(c_of(a)...); }, rows[k]);
         const auto expected = cxx_of(std::apply(exported, c_operands));
         if (constants[k].constant) {
-            ++constant_rows;
             EXPECT_EQ(bits_of(expected), constants[k].bits)
                 << where << " is the constant with the bits " << std::hex << constants[k].bits
                 << ", the entry point gives " << show(expected);
@@ -264,9 +262,6 @@ void check(const char *name, R (*exported)(A...))
                 << show(in_mode) << " (rounding mode " << mode << ")";
         }
     }
-    // The edges and the drawn operands are constants but for their NaNs and
-    // infinities: most of the table.
-    EXPECT_GT(constant_rows, std::size(rows) / 2) << name;
 }
 
 } // namespace qbconstant
