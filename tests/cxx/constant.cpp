@@ -267,7 +267,10 @@ TEST(Constant, Characters)
     for (std::size_t k = 0; k < string_pairs.size(); ++k) {
         const auto [a, b] = opaque(string_pairs[k]);
         const auto la = static_cast<int>(a.size()), lb = static_cast<int>(b.size());
-        const std::string where = "\"" + std::string(a) + "\", \"" + std::string(b) + "\"";
+        // (Appended piece by piece: GCC 12 warns falsely about the inlined
+        // concatenation of temporaries.)
+        std::string where = "\"";
+        where.append(a).append("\", \"").append(b).append("\"");
         EXPECT_EQ(qb_index(a.data(), la, b.data(), lb), index_constants[k]) << where;
         EXPECT_EQ(qb_lge(a.data(), la, b.data(), lb), lge_constants[k]) << where;
         EXPECT_EQ(qb_lgt(a.data(), la, b.data(), lb), lgt_constants[k]) << where;
