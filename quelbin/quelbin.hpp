@@ -36,8 +36,10 @@
  * At run time each function gives the exported entry point's bits in every
  * rounding mode: through the inline code of quelbin.h where the program's
  * options allow it (see there; QUELBIN_INLINE_CODE tells), else by calling
- * the exported function. A program that changes the rounding mode is compiled
- * with -frounding-math, as for the inline forms. An initialiser that C++
+ * the exported function (with x87 arithmetic, where the compiler may copy a
+ * signalling NaN operand through the processor's registers on its way there,
+ * quieting it). A program that changes the rounding mode is compiled with
+ * -frounding-math, as for the inline forms. An initialiser that C++
  * evaluates as a constant (constexpr, constinit, one of a variable of static
  * storage, a const integral one) takes the default mode's bits.
  */

@@ -217,15 +217,45 @@ inline float cxx_of(float x) { return x; }
 inline double cxx_of(double x) { return x; }
 inline complex cxx_of(complex_struct x) { return std::bit_cast<complex>(x); }
 
-// A value the optimiser cannot know: the call below is made at run time.
+// A value the optimiser cannot know, made where it stands: a call on it is
+// made at run time, and a result passed through here is made before the
+// rounding mode changes again (the compiler moves arithmetic across
+// fesetround where nothing orders it, -frounding-math or not).
 template <class T>
 T opaque(T value)
 {
-    __asm__ volatile("" : "+m"(value));
+    __asm__ volatile("" : "+m"(value) : : "memory");
     return value;
 }
 
 inline const int rounding_modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+
+// With x87 arithmetic (32-bit x86 without SSE), a REAL or DOUBLE PRECISION
+// value that passes through the processor's registers, as the compiler may
+// have any copy of one do, comes out of a signalling NaN quiet: there the
+// run-time results are compared with their NaNs quieted.
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+inline constexpr bool x87_arithmetic = true;
+#else
+inline constexpr bool x87_arithmetic = false;
+#endif
+inline std::uint64_t compared_bits(std::int32_t x) { return bits_of(x); }
+inline std::uint64_t compared_bits(float x)
+{
+    const std::uint64_t b = bits_of(x);
+    return b | (x87_arithmetic && (b & 0x7FFFFFFFu) > 0x7F800000u ? 0x00400000u : 0u);
+}
+inline std::uint64_t compared_bits(double x)
+{
+    const std::uint64_t b = bits_of(x);
+    return b | (x87_arithmetic && (b & 0x7FFFFFFFFFFFFFFFu) > 0x7FF0000000000000u
+                    ? 0x0008000000000000u
+                    : 0u);
+}
+inline std::uint64_t compared_bits(complex x)
+{
+    return compared_bits(x.real()) | compared_bits(x.imag()) << 32;
+}
 
 // The whole check of one function over its table. `exported` is the entry
 // point, called with the C types.
@@ -255,9 +285,9 @@ void check(const char *name, R (*exported)(A...))
 #endif
             std::fesetround(mode);
             const auto in_mode = cxx_of(std::apply(exported, opaque(c_operands)));
-            const auto at_run_time = std::apply(function, opaque(rows[k]));
+            const auto at_run_time = opaque(std::apply(function, opaque(rows[k])));
             std::fesetround(FE_TONEAREST);
-            EXPECT_EQ(bits_of(in_mode), bits_of(at_run_time))
+            EXPECT_EQ(compared_bits(in_mode), compared_bits(at_run_time))
                 << where << " at run time gives " << show(at_run_time) << ", the entry point "
                 << show(in_mode) << " (rounding mode " << mode << ")";
         }
