@@ -69,12 +69,13 @@ inline bool same_but_for_a_negation(const char *, double, double) { return false
 
 template <class Float>
 int count_differences(const inline_context &context, int count, const inline_context_operands &o,
-                      const Float (&inline_results)[3][INLINE_CONTEXT_ELEMENTS],
-                      const Float (&exported_results)[3][INLINE_CONTEXT_ELEMENTS], std::string &first)
+                      const Float (&inline_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
+                      const Float (&exported_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
+                      std::string &first)
 {
-    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z"};
+    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z", "f(x * 3)"};
     int found = 0;
-    for (int shape = 0; shape < 3; ++shape)
+    for (int shape = 0; shape < INLINE_CONTEXT_SHAPES; ++shape)
         for (int k = 0; k < count; ++k) {
             const Float a = inline_results[shape][k];
             const Float b = exported_results[shape][k];
@@ -92,7 +93,9 @@ int count_differences(const inline_context &context, int count, const inline_con
 // differ, and the first of them described in `first`. The z of each element
 // is set here. The scale is 1: the caller's own product by it may or may not
 // be fused with the caller's sum, at the compiler's choice, and by a 1 that
-// the compiler cannot see both give the same bits.
+// the compiler cannot see both give the same bits. The operands are scaled by
+// 3, so that a product of the caller's that a rule fused with a sum of its
+// own would show.
 inline int context_differences(const inline_context &context, int count,
                                inline_context_operands &o, inline_context_results &inline_results,
                                inline_context_results &exported_results, std::string &first)
@@ -101,13 +104,13 @@ inline int context_differences(const inline_context &context, int count,
         o.z_r[k] = 0;
         o.z_d[k] = 0;
     }
-    context.exported(count, &o, 1.0, &exported_results);
+    context.exported(count, &o, 1.0, 3.0, &exported_results);
     for (int k = 0; k < count; ++k) {
         o.z_r[k] = cancelling(exported_results.r[0][k]);
         o.z_d[k] = cancelling(exported_results.d[0][k]);
     }
-    context.exported(count, &o, 1.0, &exported_results);
-    context.inline_form(count, &o, 1.0, &inline_results);
+    context.exported(count, &o, 1.0, 3.0, &exported_results);
+    context.inline_form(count, &o, 1.0, 3.0, &inline_results);
     if (context.result == 'd')
         return count_differences(context, count, o, inline_results.d, exported_results.d, first);
     return count_differences(context, count, o, inline_results.r, exported_results.r, first);
