@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // INDEX and the lexical comparisons LLT and LGE: the library's entry points
 // beside plain byte loops compiled here and, where it is installed, beside the
 // f2c runtime's i_indx, l_lt and l_ge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_inline.cpp: the inline forms (QUELBIN_INLINE) beside the exported
 // entry points, the same expression written in plain C in line (for the
 // elementary functions, direct calls of the system routines) and the f2c

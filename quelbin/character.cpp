@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // character.cpp: LEN, INDEX and the lexical comparisons LGE, LGT, LLE, LLT.
 //
 // A character argument is an address and a length; the characters are read in

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin.h: the intrinsic functions of Fortran 77 for programs translated to C.
  *

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin_rules.h: the rules of the intrinsics that need no transcendental
  * routine, written once, in C that is also C++.

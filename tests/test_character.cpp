@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LEN, INDEX and the lexical comparisons, in both forms: tables of cases,
 // random strings against plain reference loops, and operands placed against
 // inaccessible pages so that a read outside what may be read faults.

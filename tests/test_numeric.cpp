@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Truncation and rounding, ABS and CABS, MOD, SIGN, DIM, DPROD, MAX and MIN,
 // in both forms, compared bit for bit.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of module quelbin_intrinsics and quelbin-f77-use. Included from
 # tests/packaging.cmake.
 
