@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // context_check.h: runs one caller context of contexts.h, around the inline
 // form and around the exported call, and compares the two bit for bit. Used by
 // the inline checks and by the differential fuzz target; compiled with the

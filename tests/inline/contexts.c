@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* contexts.c: the loops declared in contexts.h, compiled with the options of
  * a translated program (never the library's own) and with QUELBIN_INLINE.
  */

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* contexts.h: the inline forms in the caller's own arithmetic. Where a form
  * is expanded, the compiler optimises it together with the code around it:
  * it may fuse a product of the form with a sum of the caller's into one
