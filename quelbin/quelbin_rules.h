@@ -32,18 +32,22 @@
 /* floor, ceil and sqrt: the compiler's own, which give the bits of the
    system routines (correctly rounded, the caller's rounding mode honoured);
    the library names the system routines instead. The system ceil quiets a
-   signalling NaN; GNU C's own ceil on x86 without SSE4.1, a sequence that
-   hands back unchanged whatever is too large to have a fraction, does not, so
-   a NaN is quieted first, by its sum with itself. (No rule passes a NaN to
-   floor.) */
+   signalling NaN, and so does every processor's rounding instruction; GNU
+   C's own ceil on x86 without SSE4.1, a sequence that hands back unchanged
+   whatever is too large to have a fraction, does not, so there a NaN is
+   quieted first, by its sum with itself. (No rule passes a NaN to floor.) */
 #ifndef QUELBIN_RULE_FLOOR
 #define QUELBIN_RULE_FLOOR __builtin_floor
-#define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
 #define QUELBIN_RULE_SQRT __builtin_sqrt
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SSE4_1__)
+#define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
 static inline double quelbin_rule_builtin_ceil(double value)
 {
     return value != value ? value + value : __builtin_ceil(value);
 }
+#else
+#define QUELBIN_RULE_CEIL __builtin_ceil
+#endif
 #endif
 
 /* A value the optimiser may not look through: it cannot fuse a product
@@ -397,25 +401,26 @@ static inline int quelbin_rule_mod(int arg1, int arg2)
      Inf * 0, 0 * Inf or NaN); a quotient beyond the type's range gives an
      infinity of the sign opposite to arg1. A NaN arg1 is the first operand of
      the difference and is passed on, whatever the product.
-   The dividend is kept: the NaN of 0/0 is the processor's even where the
-   operands are constants a compiler would fold, and a product of the caller's
-   passed as arg1 is rounded before the difference. */
+   The product is made so that no compiler fuses it with the difference:
+   for DOUBLE PRECISION operands that would change the value, for REAL ones
+   the NaN passed on when both operands are NaNs (a fused multiply-add may
+   take arg2's from the product). */
 static inline float quelbin_rule_amod(float arg1, float arg2)
 {
-    const float dividend = quelbin_rule_kept_real(arg1);
-    const float div = dividend / arg2;
+    const double zero = quelbin_rule_product_zero();
+    const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_kept((double)t * (double)arg2);
-    return (float)((double)dividend - product);
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    return (float)((double)arg1 - product);
 }
 
 static inline double quelbin_rule_dmod(double arg1, double arg2)
 {
-    const double dividend = quelbin_rule_kept(arg1);
-    const double div = dividend / arg2;
+    const double zero = quelbin_rule_product_zero();
+    const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_kept(t * arg2);
-    return dividend - product;
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    return arg1 - product;
 }
 
 /* ---- Sign transfer, positive difference and double product ---------------
