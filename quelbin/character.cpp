@@ -135,9 +135,9 @@ struct Blanks {
 // The operands are read in spans that end at the nearer 4096-byte boundary of
 // the two (or at their end): eight blocks at a time while they fit, then block
 // by block, and what is left of a span, shorter than a block, as the block
-// that ends with the span, whose earlier bytes are known to agree. Only at the
-// very start, with less than a block before the span's end, are bytes read one
-// by one.
+// that ends with the span. Its earlier bytes are known to agree and lie on
+// pages already read, so it reaches no new page. Only at the very start, with
+// less than a block before the span's end, are bytes read one by one.
 template <class Other>
 size_t first_difference(const char *a, Other b, size_t count)
 {
@@ -156,8 +156,7 @@ size_t first_difference(const char *a, Other b, size_t count)
         for (; k + width <= end; k += width)
             if (const Mask differ = mask(equal(load(a + k), b.block(k))) ^ all)
                 return k + first_flagged(differ);
-        if (k < end && end >= width && to_page_end(a + end - width) >= width
-            && b.room(end - width) >= width) {
+        if (k < end && end >= width) {
             const size_t last = end - width;
             if (const Mask differ = mask(equal(load(a + last), b.block(last))) ^ all)
                 return last + first_flagged(differ);

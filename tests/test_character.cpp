@@ -423,22 +423,36 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
         {std::string(4000, 'A'), 'B' + std::string(300, 'A')},
         {std::string(3000, 'A') + 'B' + std::string(300, 'A'), 'B' + std::string(300, 'A')},
     };
-    // Periodic strings and patterns made of one motif, exact or with one
-    // byte changed, high bytes included.
+    // A pattern of many copies of a short motif, with a few bytes after it
+    // or one byte changed, and a string that starts with copies of the motif
+    // long enough to make the change of method happen, then goes on with
+    // copies, changed copies, stray bytes and at times the pattern itself.
+    // Two bytes on either side of 0x80 make every sort of pattern, periodic
+    // or not, turn up.
     std::mt19937 generator(20);
-    for (int round = 0; round < 300; ++round) {
+    auto pick = [&generator](int count) { return static_cast<int>(generator() % count); };
+    for (int round = 0; round < 600; ++round) {
         std::string motif;
-        for (int k = 0, size = 1 + round % 7; k < size; ++k)
-            motif += "A\x80\xFF "[generator() % (1 + round % 4)];
+        for (int k = 0, size = 1 + pick(4); k < size; ++k)
+            motif += "\x80\x7F"[pick(2)];
+        std::string pattern;
+        for (int copies = 20 + pick(20); copies > 0; --copies)
+            pattern += motif;
+        if (pick(2))
+            pattern[static_cast<std::size_t>(pick(static_cast<int>(pattern.size())))] ^= 1;
+        for (int extra = pick(3); extra > 0; --extra)
+            pattern += "\x80\x7F"[pick(2)];
         std::string string;
-        while (string.size() < 200 + 10 * static_cast<std::size_t>(round))
+        for (int copies = 200; copies > 0; --copies)
             string += motif;
-        const std::size_t size = 2 + generator() % 120;
-        std::string pattern = string.substr(generator() % motif.size(), size);
-        if (round % 2)
-            pattern[generator() % size] = '\x7F';
-        if (round % 3 == 0)
-            string[string.size() - 1 - generator() % 100] = '\x7F';
+        while (string.size() < 3000) {
+            switch (pick(8)) {
+            case 0: string += pattern; break;
+            case 1: string += "\x80\x7F"[pick(2)]; break;
+            case 2: string += motif; string[string.size() - 1 - pick(static_cast<int>(motif.size()))] ^= 1; break;
+            default: string += motif; break;
+            }
+        }
         cases.push_back({string, pattern});
     }
     for (const Case &c : cases) {
@@ -617,13 +631,16 @@ TEST_F(GuardPages, BlocksEndWithTheOperands)
                 expect_relations(reference_compare(l, s), l, s);
                 expect_relations(reference_compare(s, l), s, l);
             }
-            // INDEX of a pattern ending at the end of the string, and of one
-            // that differs from it in its last byte only.
+            // INDEX of a pattern that ends with the string, and of patterns
+            // whose first bytes match there only one or two positions past the
+            // last candidate.
             for (int size = 1; size <= length - std::max(at, 0); size += 4) {
-                const std::string pattern = first.substr(first.size() - size);
-                const Text p = at_end(1, pattern), q = at_end(1, pattern.substr(1) + '\x7F');
-                expect_both(index_forms, reference_index(a, p), a, p);
-                expect_both(index_forms, reference_index(a, q), a, q);
+                const std::string ending = first.substr(first.size() - size);
+                for (const std::string &pattern :
+                     {ending, ending.substr(1) + '\x7F', ending.substr(std::min(size, 2)) + "\x7F\x7F"}) {
+                    const Text p = at_end(1, pattern.substr(0, static_cast<std::size_t>(size)));
+                    expect_both(index_forms, reference_index(a, p), a, p);
+                }
             }
         }
         if (HasFailure())
@@ -638,11 +655,17 @@ TEST_F(GuardPages, BlocksStopAtThePageOfTheDecidingByte)
     // decides; nothing after that may be read across the page boundary.
     for (int at = 0; at <= longest; ++at) {
         for (int after = 1; after <= block + 1; ++after) {
+            // Either operand may have a block more readable than the other,
+            // so that the nearer page boundary is that of each in turn.
             std::string first = filler(at + after, 3), second = first;
             first[static_cast<std::size_t>(at)] = differing[(at + after) % 8][0];
             second[static_cast<std::size_t>(at)] = differing[(at + after) % 8][1];
-            const Text a = at_end(0, first, int_max), b = at_end(1, second, int_max - at);
-            expect_relations(reference_compare({a.base, at + 1}, {b.base, at + 1}), a, b);
+            const std::string more = filler(block, 7);
+            for (int longer = 0; longer < 3; ++longer) {
+                const Text a = at_end(0, longer == 1 ? first + more : first, int_max);
+                const Text b = at_end(1, longer == 2 ? second + more : second, int_max - at);
+                expect_relations(reference_compare({a.base, at + 1}, {b.base, at + 1}), a, b);
+            }
             // A blank tail decided at the byte `at`.
             std::string blanks(static_cast<std::size_t>(at + after), ' ');
             blanks[static_cast<std::size_t>(at)] = nonblank[(at + after) % 8];
