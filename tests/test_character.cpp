@@ -426,9 +426,9 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
     // A pattern of many copies of a short motif, with a few bytes after it
     // or one byte changed, and a string that starts with copies of the motif
     // long enough to make the change of method happen, then goes on with
-    // copies, changed copies, stray bytes and at times the pattern itself.
-    // Two bytes on either side of 0x80 make every sort of pattern, periodic
-    // or not, turn up.
+    // copies, changed copies, stray bytes, the pattern, and the pattern with
+    // a byte left out or changed. Two bytes on either side of 0x80 make every
+    // sort of pattern, periodic or not, turn up.
     std::mt19937 generator(20);
     auto pick = [&generator](int count) { return static_cast<int>(generator() % count); };
     for (int round = 0; round < 600; ++round) {
@@ -445,11 +445,14 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
         std::string string;
         for (int copies = 200; copies > 0; --copies)
             string += motif;
+        const int last = static_cast<int>(pattern.size()) - 1;
         while (string.size() < 3000) {
-            switch (pick(8)) {
+            switch (pick(10)) {
             case 0: string += pattern; break;
-            case 1: string += "\x80\x7F"[pick(2)]; break;
-            case 2: string += motif; string[string.size() - 1 - pick(static_cast<int>(motif.size()))] ^= 1; break;
+            case 1: string += pattern.substr(0, pick(last)) + pattern.substr(pick(last) + 1); break;
+            case 2: string += pattern; string[string.size() - 1 - pick(last)] ^= 1; break;
+            case 3: string += "\x80\x7F"[pick(2)]; break;
+            case 4: string += motif; string[string.size() - 1 - pick(static_cast<int>(motif.size()))] ^= 1; break;
             default: string += motif; break;
             }
         }
