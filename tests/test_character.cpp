@@ -424,35 +424,46 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
         {std::string(3000, 'A') + 'B' + std::string(300, 'A'), 'B' + std::string(300, 'A')},
     };
     // A pattern of many copies of a short motif, with a few bytes after it
-    // or one byte changed, and a string that starts with copies of the motif
-    // long enough to make the change of method happen, then goes on with
-    // copies, changed copies, stray bytes, the pattern, and the pattern with
-    // a byte left out or changed. Two bytes on either side of 0x80 make every
-    // sort of pattern, periodic or not, turn up.
+    // or one byte changed. The string starts with runs of one copy fewer,
+    // each ended by a stray byte, so that every position is a long partial
+    // match and the method changes; then come copies of the motif, changed
+    // copies, stray bytes, the pattern, the pattern with a byte left out or
+    // changed, and copies of the pattern whose first and last motifs are
+    // changed. Two bytes on either side of 0x80 make every sort of pattern,
+    // periodic or not, turn up.
     std::mt19937 generator(20);
-    auto pick = [&generator](int count) { return static_cast<int>(generator() % count); };
+    auto pick = [&generator](std::size_t count) { return generator() % count; };
+    auto changed = [](std::string s, std::size_t at) {
+        s[at] ^= 1;
+        return s;
+    };
     for (int round = 0; round < 600; ++round) {
         std::string motif;
-        for (int k = 0, size = 1 + pick(4); k < size; ++k)
+        for (std::size_t k = 0, size = 1 + pick(4); k < size; ++k)
             motif += "\x80\x7F"[pick(2)];
-        std::string pattern;
-        for (int copies = 20 + pick(20); copies > 0; --copies)
-            pattern += motif;
+        const std::size_t copies = 20 + pick(20);
+        std::string run, pattern;
+        for (std::size_t k = 1; k < copies; ++k)
+            run += motif;
+        pattern = run + motif;
         if (pick(2))
-            pattern[static_cast<std::size_t>(pick(static_cast<int>(pattern.size())))] ^= 1;
-        for (int extra = pick(3); extra > 0; --extra)
+            pattern = changed(pattern, pick(pattern.size()));
+        for (std::size_t extra = pick(3); extra > 0; --extra)
             pattern += "\x80\x7F"[pick(2)];
         std::string string;
-        for (int copies = 200; copies > 0; --copies)
-            string += motif;
-        const int last = static_cast<int>(pattern.size()) - 1;
+        while (string.size() < 600)
+            string += run + '\x01';
         while (string.size() < 3000) {
+            const std::size_t last = pattern.size() - 1;
             switch (pick(10)) {
             case 0: string += pattern; break;
             case 1: string += pattern.substr(0, pick(last)) + pattern.substr(pick(last) + 1); break;
-            case 2: string += pattern; string[string.size() - 1 - pick(last)] ^= 1; break;
-            case 3: string += "\x80\x7F"[pick(2)]; break;
-            case 4: string += motif; string[string.size() - 1 - pick(static_cast<int>(motif.size()))] ^= 1; break;
+            case 2: string += changed(pattern, pick(last)); break;
+            case 3: string += changed(motif, pick(motif.size())) + run.substr(motif.size())
+                              + changed(motif, 0);
+                    break;
+            case 4: string += changed(motif, pick(motif.size())); break;
+            case 5: string += "\x80\x7F"[pick(2)]; break;
             default: string += motif; break;
             }
         }
