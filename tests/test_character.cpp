@@ -428,8 +428,8 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
     // each ended by a stray byte, so that every position is a long partial
     // match and the method changes; then come copies of the motif, changed
     // copies, stray bytes, the pattern, the pattern with a byte left out or
-    // changed, and copies of the pattern whose first and last motifs are
-    // changed. Two bytes on either side of 0x80 make every sort of pattern,
+    // changed, and copies of the motif one more than the pattern's whose
+    // first and last are changed. Two bytes on either side of 0x80 make every sort of pattern,
     // periodic or not, turn up.
     std::mt19937 generator(20);
     auto pick = [&generator](std::size_t count) { return generator() % count; };
@@ -459,9 +459,7 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
             case 0: string += pattern; break;
             case 1: string += pattern.substr(0, pick(last)) + pattern.substr(pick(last) + 1); break;
             case 2: string += changed(pattern, pick(last)); break;
-            case 3: string += changed(motif, pick(motif.size())) + run.substr(motif.size())
-                              + changed(motif, 0);
-                    break;
+            case 3: string += changed(motif, pick(motif.size())) + run + changed(motif, 0); break;
             case 4: string += changed(motif, pick(motif.size())); break;
             case 5: string += "\x80\x7F"[pick(2)]; break;
             default: string += motif; break;
