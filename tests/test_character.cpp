@@ -643,20 +643,32 @@ TEST_F(GuardPages, BlocksEndWithTheOperands)
                 expect_relations(reference_compare(l, s), l, s);
                 expect_relations(reference_compare(s, l), s, l);
             }
-            // INDEX of a pattern that ends with the string, and of patterns
-            // whose first bytes match there only one or two positions past the
-            // last candidate.
+            // INDEX of a pattern ending at the end of the string, and of one
+            // that differs from it in its last byte only.
             for (int size = 1; size <= length - std::max(at, 0); size += 4) {
-                const std::string ending = first.substr(first.size() - size);
-                for (const std::string &pattern :
-                     {ending, ending.substr(1) + '\x7F', ending.substr(std::min(size, 2)) + "\x7F\x7F"}) {
-                    const Text p = at_end(1, pattern.substr(0, static_cast<std::size_t>(size)));
-                    expect_both(index_forms, reference_index(a, p), a, p);
-                }
+                const std::string pattern = first.substr(first.size() - size);
+                const Text p = at_end(1, pattern), q = at_end(1, pattern.substr(1) + '\x7F');
+                expect_both(index_forms, reference_index(a, p), a, p);
+                expect_both(index_forms, reference_index(a, q), a, q);
             }
         }
         if (HasFailure())
             return;
+    }
+    // INDEX in distinct letters, of patterns that end with the string and of
+    // patterns whose first bytes occur only one or two positions past the
+    // last candidate, so that they must not be taken for one.
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg";
+    for (int length = 0; length <= longest; ++length) {
+        const Text s = at_end(0, letters.substr(0, static_cast<std::size_t>(length)));
+        for (int size = 1; size <= length; ++size) {
+            for (int past = 0; past <= std::min(size - 1, 2); ++past) {
+                const Text p = at_end(1, letters.substr(static_cast<std::size_t>(length - size + past),
+                                                        static_cast<std::size_t>(size - past))
+                                             + std::string(static_cast<std::size_t>(past), '\x7F'));
+                expect_both(index_forms, past == 0 ? length - size + 1 : 0, s, p);
+            }
+        }
     }
 }
 
