@@ -658,8 +658,8 @@ TEST_F(GuardPages, BlocksEndWithTheOperands)
     // INDEX in distinct letters, of patterns that end with the string and of
     // patterns whose first bytes occur only one or two positions past the
     // last candidate, so that they must not be taken for one.
-    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg";
-    for (int length = 0; length <= longest; ++length) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+    for (int length : {0, 1, 2, 3, 8, 15, 16, 17, 31, 32, 33, 47, 48, 64}) {
         const Text s = at_end(0, letters.substr(0, static_cast<std::size_t>(length)));
         for (int size = 1; size <= length; ++size) {
             for (int past = 0; past <= std::min(size - 1, 2); ++past) {
