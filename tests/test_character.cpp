@@ -287,13 +287,15 @@ TEST_F(RandomStrings, RelationsAgreeWithReferenceAndEachOther)
 }
 
 // The library compares and searches in blocks of up to 16 bytes (8 in its
-// portable code), so every length from 0 to two blocks and one byte, every
-// alignment of each operand and every position of the deciding byte within a
-// block are tried, with bytes on both sides of 0x80. Each operand is copied to
+// portable code), and compares long operands eight blocks per step, so every
+// length from 0 to two blocks and one byte, every alignment of each operand
+// and every position of the deciding byte within a block are tried, with
+// bytes on both sides of 0x80, and longer operands up to two steps and a byte. Each operand is copied to
 // the end of storage of its own, so that AddressSanitizer reports a read past
 // it; the guard-page tests below catch such reads in every build.
 constexpr int block = 16;
 constexpr int longest = 2 * block + 1;
+constexpr int longest_steps = 2 * 8 * block + 1;
 
 // An operand at `alignment` bytes past a 16-byte boundary, ending where its
 // storage ends.
@@ -354,6 +356,21 @@ TEST(BlockSteps, ComparisonAtEveryAlignmentLengthAndDifference)
             if (testing::Test::HasFailure())
                 return;
         }
+    }
+    // Longer operands, decided at the last byte or not at all, at a few
+    // alignments.
+    for (int length = longest + 1; length <= longest_steps; ++length) {
+        for (int at : {length - 1, -1}) {
+            std::string first = filler(length, length), second = first;
+            if (at >= 0)
+                second[static_cast<std::size_t>(at)] ^= '\x80';
+            for (int alignment : {0, 1, 9}) {
+                const Placed a(first, alignment), b(second, (alignment * 3) % block);
+                expect_relations(reference_compare(a.text(), b.text()), a.text(), b.text());
+            }
+        }
+        if (testing::Test::HasFailure())
+            return;
     }
 }
 
@@ -721,9 +738,9 @@ TEST_F(GuardPages, BlocksStopAtThePageOfTheDecidingByte)
 TEST_F(GuardPages, OperandsAcrossAPageBoundary)
 {
     // Long operands that run from one readable page into the next, the
-    // boundary at every offset of a step in the first and at a few in the
+    // boundary at every offset of a block in the first and at a few in the
     // second, decided at every position.
-    constexpr int length = 80;
+    constexpr int length = longest_steps + 20;
     for (int before1 = 0; before1 <= longest; ++before1) {
         for (int before2 : {0, 3, 16, 31}) {
             for (int at = -1; at < length; ++at) {
