@@ -133,7 +133,7 @@ struct Blanks {
 
 // Offset of the first of `count` positions at which a and b differ, or count.
 // The operands are read in spans that end at the nearer 4096-byte boundary of
-// the two (or at their end): eight blocks at a time while they fit, then block
+// the two (or at their end): four blocks at a time while they fit, then block
 // by block, and what is left of a span, shorter than a block, as the block
 // that ends with the span. Its earlier bytes are known to agree and lie on
 // pages already read, so it reaches no new page. Only at the very start, with
@@ -141,13 +141,13 @@ struct Blanks {
 template <class Other>
 size_t first_difference(const char *a, Other b, size_t count)
 {
-    constexpr size_t step = 8 * width;
+    constexpr size_t step = 4 * width;
     size_t k = 0;
     while (k < count) {
         const size_t end = k + std::min({count - k, to_page_end(a + k), b.room(k)});
         for (; k + step <= end; k += step) {
             Block same = equal(load(a + k), b.block(k));
-#pragma GCC unroll 8
+#pragma GCC unroll 4
             for (size_t j = width; j < step; j += width)
                 same = both(same, equal(load(a + k + j), b.block(k + j)));
             if (mask(same) != all)

@@ -287,7 +287,7 @@ TEST_F(RandomStrings, RelationsAgreeWithReferenceAndEachOther)
 }
 
 // The library compares and searches in blocks of up to 16 bytes (8 in its
-// portable code), and compares long operands eight blocks per step, so every
+// portable code), and compares long operands four blocks per step, so every
 // length from 0 to two blocks and one byte, every alignment of each operand
 // and every position of the deciding byte within a block are tried, with
 // bytes on both sides of 0x80, and longer operands up to two steps and a byte. Each operand is copied to
@@ -295,7 +295,7 @@ TEST_F(RandomStrings, RelationsAgreeWithReferenceAndEachOther)
 // it; the guard-page tests below catch such reads in every build.
 constexpr int block = 16;
 constexpr int longest = 2 * block + 1;
-constexpr int longest_steps = 2 * 8 * block + 1;
+constexpr int longest_steps = 2 * 4 * block + 1;
 
 // An operand at `alignment` bytes past a 16-byte boundary, ending where its
 // storage ends.
