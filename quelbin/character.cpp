@@ -3,15 +3,14 @@
 // A character argument is an address and a length; the characters are read in
 // place, never copied, never searched for a terminator. The comparisons and the
 // search read many bytes per step, yet callers may rely on more than "nothing
-// outside the operands": no memory is touched that reading byte by byte, in
-// order, stopping at the byte that decides, would not reach, to the page. Every
-// load of a block starts at a byte that the byte-by-byte order reads and ends
-// within the operand and within the same 4096-byte block (the smallest page of
-// the processors the library is built for). The one exception is INDEX's
-// fallback for searches that would otherwise take quadratic time (more than
-// 16 bytes compared per position): it reads the whole pattern, and the string
-// ahead of the byte-by-byte order, though never outside either (see
-// two_way).
+// outside the operands": no page is touched that reading byte by byte, in
+// order, stopping at the byte that decides, would not touch. Every load lies
+// within its operand and touches only 4096-byte blocks (the smallest page of
+// the processors the library is built for) of which the byte-by-byte order
+// reads a byte. The one exception is INDEX's fallback for searches that would
+// otherwise take quadratic time (more than 16 bytes compared per position):
+// it reads the whole pattern, and the string ahead of the byte-by-byte order,
+// though never outside either (see two_way).
 //
 // The order of two operands is decided by their first differing byte, so the
 // comparisons are equality searches, the same for signed and unsigned bytes,
@@ -230,11 +229,12 @@ size_t next_candidate(const char *s, size_t length, size_t from, size_t end, cha
 
 constexpr size_t not_found = SIZE_MAX;
 
-// The maximal suffix of p[0 .. m - 1] in the order of bytes (`reversed`: the
-// opposite order), as where it starts and its period, in one pass of constant
-// space (Crochemore and Perrin). The suffix starting at `start` is compared
-// with the one starting at j + 1 - start ... ; k is the offset within the
-// period being matched.
+// The maximal suffix of p[0 .. m - 1] in the order of bytes (`reversed`: in
+// the opposite order), as where it starts and its period, in one pass and
+// constant space (Crochemore and Perrin). Throughout, the suffix from `start`
+// is the greatest of the bytes read so far and has period `period`; the next
+// byte, p[j + k], is compared with the one at the same place of its first
+// period, p[start + k - 1].
 void maximal_suffix(const char *p, size_t m, bool reversed, size_t &start, size_t &period)
 {
     start = 0;
