@@ -142,6 +142,12 @@ size_t first_difference(const char *a, Other b, size_t count)
 {
     constexpr size_t step = 4 * width;
     size_t k = 0;
+    if (count < width) {
+        for (; k < count; ++k)
+            if (a[k] != b.at(k))
+                return k;
+        return count;
+    }
     while (k < count) {
         const size_t end = k + std::min({count - k, to_page_end(a + k), b.room(k)});
         for (; k + step <= end; k += step) {
@@ -198,9 +204,10 @@ int compare(const char *arg1_base, integer arg1_length, const char *arg2_base,
 // with s[i + offset] != other, so a caller still has to compare that byte.
 // Blocks of positions are read with the block `offset` further on while both
 // lie within the string and the page of the first position, then with the
-// first bytes alone while they do, and the last positions before a page
-// boundary one by one. A block may reach past end, never past length; what
-// lies past end is not looked at.
+// first bytes alone while they do, the last positions of the string as the
+// block that ends with it, and the last positions before a page boundary one
+// by one. A block may reach past end, never past length; what lies past end
+// is not looked at.
 size_t next_candidate(const char *s, size_t length, size_t from, size_t end, char first,
                       size_t offset, char other)
 {
@@ -218,6 +225,13 @@ size_t next_candidate(const char *s, size_t length, size_t from, size_t end, cha
             if (const Mask m = mask(equal(load(s + i), firsts)))
                 return std::min(i + first_flagged(m), end);
             i += width;
+        } else if (room == length - i && length >= width) {
+            // Less than a block before the end of the string: the block that
+            // ends with it, whose positions before i are known to fail.
+            const size_t last = length - width;
+            if (const Mask m = mask(equal(load(s + last), firsts)) >> ((i - last) << shift))
+                return std::min(i + first_flagged(m), end);
+            return end;
         } else {
             if (s[i] == first)
                 return i;
