@@ -16,8 +16,6 @@
 // comparisons are equality searches, the same for signed and unsigned bytes,
 // followed by one signed comparison of the byte found.
 
-#include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,7 +48,7 @@ inline int code(char byte)
 //   equal(x, y)  flags the bytes in which x and y agree;
 //   both(f, g)   the bytes flagged in both;
 //   mask(f)      one bit per flagged byte, byte j at bit j << shift, so the
-//                first flagged byte is countr_zero(mask) >> shift;
+//                first flagged byte is the lowest set bit's index >> shift;
 //   all          the mask of a block flagged throughout.
 #if defined(__SSE2__) && !defined(QUELBIN_CHARACTER_WORDS)
 using Block = __m128i;
@@ -107,7 +105,20 @@ inline Block both(Block f, Block g) { return f & g; }
 inline Mask mask(Block f) { return f; }
 #endif
 
-inline size_t first_flagged(Mask m) { return static_cast<size_t>(std::countr_zero(m)) >> shift; }
+// The first flagged byte of a mask that is not 0.
+inline size_t first_flagged(Mask m)
+{
+    if constexpr (sizeof(Mask) <= sizeof(unsigned))
+        return static_cast<size_t>(__builtin_ctz(m)) >> shift;
+    else
+        return static_cast<size_t>(__builtin_ctzll(m)) >> shift;
+}
+
+// Local, not std::min and std::max: at -O0 their instances would be global
+// names in the static archive.
+inline size_t smaller(size_t a, size_t b) { return a < b ? a : b; }
+inline size_t smallest(size_t a, size_t b, size_t c) { return smaller(smaller(a, b), c); }
+inline size_t larger(size_t a, size_t b) { return a < b ? b : a; }
 
 // The number of bytes from p to the end of its 4096-byte block (1 .. 4096).
 constexpr size_t page = 4096;
@@ -149,7 +160,7 @@ size_t first_difference(const char *a, Other b, size_t count)
         return count;
     }
     while (k < count) {
-        const size_t end = k + std::min({count - k, to_page_end(a + k), b.room(k)});
+        const size_t end = k + smallest(count - k, to_page_end(a + k), b.room(k));
         for (; k + step <= end; k += step) {
             Block same = equal(load(a + k), b.block(k));
 #pragma GCC unroll 4
@@ -183,7 +194,7 @@ int compare(const char *arg1_base, integer arg1_length, const char *arg2_base,
 {
     const size_t length1 = arg1_length > 0 ? static_cast<size_t>(arg1_length) : 0;
     const size_t length2 = arg2_length > 0 ? static_cast<size_t>(arg2_length) : 0;
-    const size_t common = std::min(length1, length2);
+    const size_t common = smaller(length1, length2);
 
     const size_t k = first_difference(arg1_base, Chars{arg2_base}, common);
     if (k < common)
@@ -214,23 +225,23 @@ size_t next_candidate(const char *s, size_t length, size_t from, size_t end, cha
     const Block firsts = splat(first), others = splat(other);
     size_t i = from;
     while (i < end) {
-        const size_t room = std::min(to_page_end(s + i), length - i);
+        const size_t room = smaller(to_page_end(s + i), length - i);
         if (room >= offset + width) {
-            const size_t stop = std::min(end, i + room - offset - width + 1);
+            const size_t stop = smaller(end, i + room - offset - width + 1);
             for (; i < stop; i += width)
                 if (const Mask m = mask(both(equal(load(s + i), firsts),
                                              equal(load(s + i + offset), others))))
-                    return std::min(i + first_flagged(m), end);
+                    return smaller(i + first_flagged(m), end);
         } else if (room >= width) {
             if (const Mask m = mask(equal(load(s + i), firsts)))
-                return std::min(i + first_flagged(m), end);
+                return smaller(i + first_flagged(m), end);
             i += width;
         } else if (room == length - i && length >= width) {
             // Less than a block before the end of the string: the block that
             // ends with it, whose positions before i are known to fail.
             const size_t last = length - width;
             if (const Mask m = mask(equal(load(s + last), firsts)) >> ((i - last) << shift))
-                return std::min(i + first_flagged(m), end);
+                return smaller(i + first_flagged(m), end);
             return end;
         } else {
             if (s[i] == first)
@@ -300,7 +311,7 @@ size_t two_way(const char *s, size_t n, const char *p, size_t m)
     // Otherwise a window can move past the longer of the two parts.
     const bool periodic = first_difference(p, Chars{p + period}, split) == split;
     if (!periodic)
-        period = std::max(split, m - split) + 1;
+        period = larger(split, m - split) + 1;
 
     const size_t windows = n - m + 1;
     size_t j = 0, memory = 0;
@@ -312,7 +323,7 @@ size_t two_way(const char *s, size_t n, const char *p, size_t m)
             j = next_candidate(s + split, n - split, j, windows, p[split], 0, p[split]);
         if (j >= windows)
             return not_found;
-        size_t i = std::max(split, memory);
+        size_t i = larger(split, memory);
         i += first_difference(p + i, Chars{s + j + i}, m - i);
         if (i < m) {
             j += i - split + 1;
@@ -358,7 +369,7 @@ integer index_of(const char *arg1_base, integer arg1_length, const char *arg2_ba
     // candidates near a page's end can still be read with it, and never on a
     // page past the first byte's (read before any candidate has matched, it
     // must lie where the first byte does).
-    const size_t offset = std::min({m - 1, size_t{32}, to_page_end(p) - 1});
+    const size_t offset = smallest(m - 1, 32, to_page_end(p) - 1);
     const char first = p[0], other = p[offset];
 
     // Each candidate is compared from its second byte until the first
