@@ -290,9 +290,10 @@ TEST_F(RandomStrings, RelationsAgreeWithReferenceAndEachOther)
 // portable code), and compares long operands four blocks per step, so every
 // length from 0 to two blocks and one byte, every alignment of each operand
 // and every position of the deciding byte within a block are tried, with
-// bytes on both sides of 0x80, and longer operands up to two steps and a byte. Each operand is copied to
-// the end of storage of its own, so that AddressSanitizer reports a read past
-// it; the guard-page tests below catch such reads in every build.
+// bytes on both sides of 0x80, and longer operands up to two steps and a
+// byte. Each operand is copied to the end of storage of its own, so that
+// AddressSanitizer reports a read past it; the guard-page tests below catch
+// such reads in every build.
 constexpr int block = 16;
 constexpr int longest = 2 * block + 1;
 constexpr int longest_steps = 2 * 4 * block + 1;
@@ -302,11 +303,11 @@ constexpr int longest_steps = 2 * 4 * block + 1;
 class Placed {
 public:
     Placed(const std::string &bytes, int alignment)
-        : store_(static_cast<char *>(::operator new(alignment + bytes.size(), std::align_val_t{block}))),
-          length_(static_cast<int>(bytes.size()))
+        : store_(static_cast<char *>(
+              ::operator new(alignment + bytes.size(), std::align_val_t{block}))),
+          base_(store_.get() + alignment), length_(static_cast<int>(bytes.size()))
     {
         std::memcpy(store_.get() + alignment, bytes.data(), bytes.size());
-        base_ = store_.get() + alignment;
     }
     Text text() const { return {base_, length_}; }
 
@@ -329,7 +330,7 @@ std::string filler(int length, int seed)
     return s;
 }
 
-// Pairs of differing bytes, both orders of each, across 0x80 and NUL.
+// Pairs of differing bytes across 0x80 and NUL, some in both orders.
 constexpr char differing[][2] = {{'A', 'B'},       {'\x80', '\x7F'}, {'\x7F', '\x80'},
                                  {'\xFF', '\0'},   {'\0', '\xFF'},   {'\x80', '\xFF'},
                                  {'\x81', '\x80'}, {' ', '\xE9'}};
@@ -680,9 +681,9 @@ TEST_F(GuardPages, BlocksEndWithTheOperands)
         const Text s = at_end(0, letters.substr(0, static_cast<std::size_t>(length)));
         for (int size = 1; size <= length; ++size) {
             for (int past = 0; past <= std::min(size - 1, 2); ++past) {
-                const Text p = at_end(1, letters.substr(static_cast<std::size_t>(length - size + past),
-                                                        static_cast<std::size_t>(size - past))
-                                             + std::string(static_cast<std::size_t>(past), '\x7F'));
+                const std::string start = letters.substr(
+                    static_cast<std::size_t>(length - size + past), static_cast<std::size_t>(size - past));
+                const Text p = at_end(1, start + std::string(static_cast<std::size_t>(past), '\x7F'));
                 expect_both(index_forms, past == 0 ? length - size + 1 : 0, s, p);
             }
         }
