@@ -34,8 +34,10 @@
    the library names the system routines instead. The system ceil quiets a
    signalling NaN, and so does every processor's rounding instruction; GNU
    C's own ceil on x86 without SSE4.1, a sequence that hands back unchanged
-   whatever is too large to have a fraction, does not, so there a NaN is
-   quieted first, by its sum with itself. (No rule passes a NaN to floor.) */
+   whatever is too large to have a fraction, does not, so there such a value
+   (2^52 or more in magnitude, an infinity or a NaN) is handed back as its sum
+   with +0, which is the value itself, quiet. (No rule passes a NaN to
+   floor.) */
 #ifndef QUELBIN_RULE_FLOOR
 #define QUELBIN_RULE_FLOOR __builtin_floor
 #define QUELBIN_RULE_SQRT __builtin_sqrt
@@ -43,7 +45,7 @@
 #define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
 static inline double quelbin_rule_builtin_ceil(double value)
 {
-    return value != value ? value + value : __builtin_ceil(value);
+    return __builtin_fabs(value) < 4503599627370496.0 ? __builtin_ceil(value) : value + 0.0;
 }
 #else
 #define QUELBIN_RULE_CEIL __builtin_ceil
