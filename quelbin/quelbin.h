@@ -335,7 +335,15 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *     (ffc00000, fff8000000000000);
  *   - the caller's arithmetic on CONJG's imaginary part, a negation, which the
  *     compiler may merge with it (z - AIMAG(CONJG(x)) computed as
- *     z + AIMAG(x)): a NaN there comes out with its sign inverted.
+ *     z + AIMAG(x)): a NaN there comes out with its sign inverted;
+ *   - on POWER, DBLE of a signalling REAL NaN (of a REAL or COMPLEX operand):
+ *     a scalar conversion, as the exported call makes, keeps it signalling,
+ *     and the vector conversion of a vectorised loop quiets it.
+ * On POWER the last product of REAL and DOUBLE PRECISION ** INTEGER, DPROD's
+ * and the products of AMOD and DMOD pass through an empty asm statement (GNU C
+ * vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+ * which gives a subnormal result as zero), and a loop of them is not
+ * vectorised there.
  */
 #if defined(QUELBIN_INLINE) && !defined(QUELBIN_INLINE_FORMS)                            \
     && defined(__GNUC__)                                                                 \

@@ -90,13 +90,25 @@ static inline float quelbin_rule_kept_real(float value)
    -frounding-math it does not fold 1/3, and -(z - z) is computed from a zero
    it cannot see. Clang turns a fused multiply-add of a -0 it knows back into a
    product, so it gets the -0 through quelbin_rule_kept; GNU C keeps the -0 as
-   written, and a loop around the product still vectorises. Without the
-   instruction no compiler can fuse the product, which is then made as it
-   stands, and so is every product of the library's own (QUELBIN_RULE_UNFUSED),
-   which is compiled with contraction off. */
-#if !defined(QUELBIN_RULE_UNFUSED)                                                       \
+   written, and a loop around the product still vectorises. On POWER GNU C
+   vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+   which gives a subnormal result as zero; there the product is kept instead,
+   as the products that meet a sum of the rule's own are, and a loop around it
+   is not vectorised. Without the instruction no compiler can fuse the
+   product, which is then made as it stands, and so is every product of the
+   library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
+   off. */
+#if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
+#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
+    static inline Float quelbin_rule_product_zero##suffix(void) { return (Float)-0.0; } \
+    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    {                                                                         \
+        (void)zero;                                                           \
+        return kept(a * b);                                                   \
+    }
+#elif !defined(QUELBIN_RULE_UNFUSED)                                                     \
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
-        || defined(__aarch64__) || defined(__powerpc64__) || defined(__s390x__)          \
+        || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
 #if defined(__clang__)
 #define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) kept((Float)-0.0)

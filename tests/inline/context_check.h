@@ -60,13 +60,30 @@ Float cancelling(Float result)
 // caller's arithmetic: z - AIMAG(CONJG(x)) computed as z + AIMAG(x). Where
 // that part is a NaN, the caller's result is then the NaN of the other sign,
 // as the header says; the payload stays.
-inline bool same_but_for_a_negation(const char *name, float inline_result, float exported_result)
+inline bool same_but_for_the_compiler(const char *name, float inline_result, float exported_result)
 {
     return std::strcmp(name, "qb_conjg") == 0 && std::isnan(inline_result)
            && std::bit_cast<std::uint32_t>(inline_result)
                   == (std::bit_cast<std::uint32_t>(exported_result) ^ 0x80000000u);
 }
-inline bool same_but_for_a_negation(const char *, double, double) { return false; }
+// On POWER a scalar conversion of a signalling REAL NaN to DOUBLE PRECISION
+// keeps it signalling and a vector one quiets it, and which the loop gets is
+// the compiler's choice: DBLE's NaN may differ in its quiet bit alone, as the
+// header says.
+inline bool same_but_for_the_compiler(const char *name, double inline_result,
+                                      double exported_result)
+{
+#if defined(__powerpc64__)
+    const std::uint64_t quiet = 0x0008000000000000u;
+    return (std::strcmp(name, "qb_dble_r") == 0 || std::strcmp(name, "qb_dble_cx") == 0)
+           && std::isnan(inline_result) && std::isnan(exported_result)
+           && (std::bit_cast<std::uint64_t>(inline_result) | quiet)
+                  == (std::bit_cast<std::uint64_t>(exported_result) | quiet);
+#else
+    (void)name, (void)inline_result, (void)exported_result;
+    return false;
+#endif
+}
 
 template <class Float>
 int count_differences(const inline_context &context, int count, const inline_context_operands &o,
@@ -80,7 +97,7 @@ int count_differences(const inline_context &context, int count, const inline_con
         for (int k = 0; k < count; ++k) {
             const Float a = inline_results[shape][k];
             const Float b = exported_results[shape][k];
-            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_a_negation(context.name, a, b))
+            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_the_compiler(context.name, a, b))
                 continue;
             if (found++ == 0)
                 first = std::string(context.name) + show_operands(o, context.operands, k) + " in "
