@@ -1,0 +1,5 @@
+      PROGRAM BAD
+      INCLUDE 'bad.inc'
+      X = SQRT(2.0)
+      Y = X + 'not a number'
+      END

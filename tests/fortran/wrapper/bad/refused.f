@@ -1,0 +1,3 @@
+      PROGRAM REFUSE
+      X = 'not closed
+      END
