@@ -271,10 +271,10 @@ bool is_dependency_option(const std::string &a) {
 
 // Options that the module's own compilation takes from the command line:
 // those that choose the target and its code (-m32, -march=, -mfpmath=sse,
-// --sysroot=, -B) and the optimisation and debugging ones.
+// --sysroot=, -B). (Not -O: each procedure of the module is one call of an
+// entry point, and optimising them would double the time the module takes.)
 bool for_module(const std::string &a) {
-    return starts_with(a, "-m") || starts_with(a, "-O") || starts_with(a, "-g") ||
-           starts_with(a, "--sysroot=") || (starts_with(a, "-B") && a.size() > 2) ||
+    return starts_with(a, "-m") || starts_with(a, "--sysroot=") || (starts_with(a, "-B") && a.size() > 2) ||
            starts_with(a, "-fPIC") || starts_with(a, "-fpic") || starts_with(a, "-fPIE") ||
            starts_with(a, "-fpie") || starts_with(a, "-fno-pic") || starts_with(a, "-fno-pie");
 }
@@ -481,10 +481,14 @@ std::vector<std::string> Wrapper::preprocessing(const FortranSource &source, con
         if (takes_value(a) && i + 1 < args_.size()) cmd.push_back(args_[++i]);
     }
     if (dependencies) {
-        // The rule names what the compilation makes, not the preprocessor's output.
-        if (object.empty() || sources_.size() > 1) object = stem(args_[source.arg]) + ".o";
-        if (!target_given) cmd.insert(cmd.end(), {"-MT", object});
-        if (!file_given) cmd.insert(cmd.end(), {"-MF", stem(object) + ".d"});
+        // The rule names what the compilation makes, in the file it would
+        // have written, not after the preprocessor's output.
+        if (sources_.size() > 1) object.clear();
+        if (!target_given && !object.empty()) cmd.insert(cmd.end(), {"-MT", object});
+        std::string made = object.empty() ? stem(args_[source.arg]) + ".o" : object;
+        size_t dot = made.rfind('.');
+        if (dot != std::string::npos && made.find('/', dot) == std::string::npos) made.erase(dot);
+        if (!file_given) cmd.insert(cmd.end(), {"-MF", made + ".d"});
     }
     if (!source.language.empty()) cmd.insert(cmd.end(), {"-x", source.language});
     cmd.insert(cmd.end(), {"-E", "-cpp", args_[source.arg], "-o", output});
@@ -670,7 +674,9 @@ int Wrapper::main(int argc, char **argv) {
         cmd.insert(cmd.end(), {scratch_.path() + "/module/quelbin_intrinsics.o",
                                scratch_.path() + "/module/quelbin.o", "-L" + lib, "-lquelbin"});
         // A library outside the system's directories is found again at run time.
-        if (!starts_with(lib, "/usr/lib") && !starts_with(lib, "/lib")) cmd.push_back("-Wl,-rpath," + lib);
+        // (-Xlinker, not -Wl: a comma in the name would split it there.)
+        if (!starts_with(lib, "/usr/lib") && !starts_with(lib, "/lib"))
+            cmd.insert(cmd.end(), {"-Xlinker", "-rpath", "-Xlinker", lib});
     }
     std::vector<std::string> command = {compiler_};
     if (responses_) {
