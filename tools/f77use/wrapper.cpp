@@ -151,20 +151,26 @@ std::string quoted(const std::vector<std::string> &args) {
 
 // Runs a command (its first word looked up in PATH, as a compiler driver is)
 // with an argument vector, never a shell; its wait status, or -1.
-int run(const std::vector<std::string> &args, bool verbose) {
+// With `output`, its standard output goes to that new file.
+int run(const std::vector<std::string> &args, bool verbose, const std::string &output = "") {
     if (verbose) std::cerr << self << ": " << quoted(args) << "\n";
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env_text;
     std::vector<char *> env;
     for (char **e = environ; *e != nullptr; ++e)
         if (!starts_with(*e, active_variable) || (*e)[std::strlen(active_variable)] != '=') env.push_back(*e);
     std::string active = std::string(active_variable) + "=1";
     env.push_back(active.data());
     env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     pid_t pid;
-    int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env.data());
+    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         std::cerr << self << ": " << args[0] << ": " << std::strerror(error) << "\n";
         return -1;
@@ -516,17 +522,31 @@ int Wrapper::compile_module(bool objects) {
             cmd.insert(cmd.end(), {"-fPIC", "-J", dir, "-c", s, "-o", dir + "/" + stem(s) + ".o"});
             commands.push_back(cmd);
         }
+        commands.push_back({compiler_, "-print-prog-name=ar"});
     } else {
         std::vector<std::string> cmd = {compiler_};
         cmd.insert(cmd.end(), module_flags_.begin(), module_flags_.end());
         cmd.insert(cmd.end(), {"-J", dir, "-fsyntax-only", sources[0], sources[1]});
         commands.push_back(cmd);
     }
+    std::string ar_name = dir + "/ar";
     for (const auto &cmd : commands) {
-        int status = run(cmd, verbose_);
+        bool asks_ar = cmd.back() == "-print-prog-name=ar";
+        int status = run(cmd, verbose_, asks_ar ? ar_name : "");
         if (pending_signal != 0) return finish(status);
         if (status != 0) return fail("the library's Fortran modules do not compile with " + compiler_);
     }
+    if (!objects) return 0;
+    // The objects go in an archive, so that a link takes them only where
+    // nothing else (a program that compiles the modules itself) defines them.
+    FileText ar;
+    if (!read_text(ar_name, ar, problem) || ar.lines.empty() || ar.lines[0].empty())
+        return fail(compiler_ + " -print-prog-name=ar names no archiver");
+    int status = run({ar.lines[0], "rcs", dir + "/libquelbin_modules.a", dir + "/quelbin_intrinsics.o",
+                      dir + "/quelbin.o"},
+                     verbose_);
+    if (pending_signal != 0) return finish(status);
+    if (status != 0) return fail("the archiver " + ar.lines[0] + " failed");
     return 0;
 }
 
@@ -671,8 +691,7 @@ int Wrapper::main(int argc, char **argv) {
     }
     if (links) {
         std::string lib = installed(QB_BIN_TO_LIB);
-        cmd.insert(cmd.end(), {scratch_.path() + "/module/quelbin_intrinsics.o",
-                               scratch_.path() + "/module/quelbin.o", "-L" + lib, "-lquelbin"});
+        cmd.insert(cmd.end(), {scratch_.path() + "/module/libquelbin_modules.a", "-L" + lib, "-lquelbin"});
         // A library outside the system's directories is found again at run time.
         // (-Xlinker, not -Wl: a comma in the name would split it there.)
         if (!starts_with(lib, "/usr/lib") && !starts_with(lib, "/lib"))

@@ -11,7 +11,7 @@
 # From the test's environment: the prefix QB_PREFIX and its library directory
 # QB_LIBDIR, the sources QB_SOURCE,
 # the Fortran compiler QB_FC (the one the wrapper runs) with the flags
-# QB_FORTRAN_FLAGS, and QB_EMULATOR, through which the wrapper and the
+# QB_FLAGS and QB_FORTRAN_FLAGS, and QB_EMULATOR, through which the wrapper and the
 # programs built for another processor run. A missing Fortran compiler skips
 # the test (exit status 77) unless QB_FORTRAN_REQUIRED is 1.
 set -euo pipefail
@@ -19,7 +19,9 @@ mode=$1
 here="$QB_SOURCE/tests/fortran/wrapper"
 work="$QB_PREFIX.work/wrapper-$mode"
 read -r -a emulator <<<"${QB_EMULATOR:-}"
-read -r -a fortran_flags <<<"${QB_FORTRAN_FLAGS:-}"
+# The programs are compiled as the configuration compiles (a sanitized library
+# needs its run time in the program).
+read -r -a fortran_flags <<<"${QB_FLAGS:-} ${QB_FORTRAN_FLAGS:-}"
 fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 
 export QUELBIN_FC=${QB_FC:-gfortran}
