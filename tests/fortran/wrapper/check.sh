@@ -7,7 +7,8 @@
 #                         (CMakeLists.txt), with the Makefile generator and,
 #                         where ninja is installed, with Ninja
 #   check.sh diagnostics  errors and notes name the original files and lines;
-#                         nothing is left in the temporary directory
+#                         several sources, response files, -x; nothing is left
+#                         in the temporary directory
 # From the test's environment: the prefix QB_PREFIX and its library directory
 # QB_LIBDIR, the sources QB_SOURCE,
 # the Fortran compiler QB_FC (the one the wrapper runs) with the flags
@@ -100,6 +101,18 @@ diagnostics)
   [ "$status" = 1 ] && [ ! -e refused.o ] &&
     grep -qx 'bad/refused.f:2: error: a character constant is not closed' refused.err ||
     fail "a refused source (status $status): $(cat refused.err)"
+  # Several sources on one command line, one of them in a response file, one
+  # of a name GNU Fortran knows only through -x: each is prepared (its object
+  # calls the module's procedure for SIGN).
+  cp "$here/src/special.f" "$here/src/free.f90" .
+  cp special.f special.txt
+  printf 'special.f\n' >arguments
+  "$wrapper" -c @arguments free.f90 2>several.err && "$wrapper" -x f77 -c special.txt -o txt.o 2>>several.err ||
+    fail "several sources, a response file, -x f77: $(cat several.err)"
+  for object in special.o txt.o; do
+    grep -q qb_sign_f "$object" || fail "$object was not compiled from a prepared source"
+  done
+  grep -q qb_abs_f free.o || fail "free.o was not compiled from a prepared source"
   # What has nothing to prepare passes through as it is.
   "$wrapper" --version | grep -q 'GNU Fortran' || fail "--version"
   # A compiler that is the wrapper again is refused, not run without end.
