@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_inline.cpp: the inline forms (QUELBIN_INLINE) beside the exported
 // entry points, the same expression written in plain C in line (for the
 // elementary functions, direct calls of the system routines) and the f2c
@@ -5,10 +6,12 @@
 // named row/column/mode:
 //   column   inline, exported, plain, f2c
 //   mode     throughput: one result per element of arrays of 1000 operands;
+//            throughput16k: the same over arrays of 16384 operands, which
+//            no longer fit the first-level cache with their results;
 //            latency: a dependent chain, each operand made to depend on the
 //            previous result by the same step in every column (a REAL result
 //            r adds r - r, an INTEGER result adds r & z for an unknown z = 0)
-// Times are per element: tools/run-benchmarks divides by the 1000.
+// Times are per element: tools/run-benchmarks divides by the element count.
 // This program is compiled with the build's optimisation flags alone, not the
 // library's floating-point options, as a translated program is.
 
@@ -57,12 +60,17 @@ extern "C" double direct_cos(double) __asm__("cos");
 namespace {
 
 constexpr unsigned count = 1000;
+constexpr unsigned large_count = 16384;
 
-float real_any[count], real_other[count], real_positive[count], real_small[count];
-float real_divisor[count];
-double double_any[count], double_other[count], double_positive[count], double_divisor[count];
-int integer_any[count], integer_divisor[count], exponent_random[count], exponent_seven[count];
-complex_struct complex_any[count], complex_small[count];
+// Each pool holds large_count operands; the first count of them serve the
+// shorter runs.
+float real_any[large_count], real_other[large_count], real_positive[large_count];
+float real_small[large_count], real_divisor[large_count];
+double double_any[large_count], double_other[large_count], double_positive[large_count];
+double double_divisor[large_count];
+int integer_any[large_count], integer_divisor[large_count], exponent_random[large_count];
+int exponent_seven[large_count];
+complex_struct complex_any[large_count], complex_small[large_count];
 volatile int opaque_zero = 0;
 
 double next_uniform(double low, double high)
@@ -74,7 +82,7 @@ double next_uniform(double low, double high)
 
 void fill()
 {
-    for (unsigned k = 0; k < count; ++k) {
+    for (unsigned k = 0; k < large_count; ++k) {
         real_any[k] = static_cast<float>(next_uniform(-1000.0, 1000.0));
         real_other[k] = static_cast<float>(next_uniform(-1000.0, 1000.0));
         real_positive[k] = static_cast<float>(next_uniform(0.0, 1000.0));
@@ -115,17 +123,31 @@ T *escape(T *pointer)
     return pointer;
 }
 
-template <class A, class B, class F>
+// Storage for the results half a page away from the operands, counted modulo
+// the page: a load that lies a multiple of 4096 bytes from an earlier store
+// waits for it as if it might read what the store wrote, and the figures would
+// tell where the arrays happen to lie (every pool is a whole number of pages
+// long) rather than what the operation costs.
+template <class R, unsigned elements>
+R *results_beside(const void *operands)
+{
+    static R storage[elements + 8192 / sizeof(R)];
+    const std::uintptr_t distance =
+        (reinterpret_cast<std::uintptr_t>(storage) - reinterpret_cast<std::uintptr_t>(operands)) % 4096;
+    return storage + (2048 + 4096 - distance) % 4096 / sizeof(R);
+}
+
+template <unsigned elements, class A, class B, class F>
 void throughput(benchmark::State &state, const A *a, const B *b, F f)
 {
     using R = decltype(f(a[0], b[0]));
-    static R results[count];
+    R *const results = results_beside<R, elements>(a);
     for (auto _ : state) {
         // The operands and results escape, so nothing is computed once only.
         const A *in1 = escape(a);
         const B *in2 = escape(b);
         R *out = escape(results);
-        for (unsigned k = 0; k < count; ++k)
+        for (unsigned k = 0; k < elements; ++k)
             out[k] = f(in1[k], in2[k]);
         benchmark::ClobberMemory();
     }
@@ -188,16 +210,22 @@ complex_struct f2c_cexp(complex_struct z)
 #endif
 
 void add(const std::string &row, const char *column, void (*tp)(benchmark::State &),
-         void (*lat)(benchmark::State &))
+         void (*tp_large)(benchmark::State &), void (*lat)(benchmark::State &))
 {
     benchmark::RegisterBenchmark((row + "/" + column + "/throughput").c_str(), tp);
+    benchmark::RegisterBenchmark((row + "/" + column + "/throughput16k").c_str(), tp_large);
     benchmark::RegisterBenchmark((row + "/" + column + "/latency").c_str(), lat);
 }
 
 // One column of a row: the operation on operands a (of pool pa) and b (pb).
 #define QB_COLUMN(row, column, A, pa, B, pb, ...)                                         \
     add(#row, #column,                                                                    \
-        [](benchmark::State &s) { throughput(s, pa, pb, [](A a, B b) { (void)b; return __VA_ARGS__; }); }, \
+        [](benchmark::State &s) {                                                         \
+            throughput<count>(s, pa, pb, [](A a, B b) { (void)b; return __VA_ARGS__; });  \
+        },                                                                                \
+        [](benchmark::State &s) {                                                         \
+            throughput<large_count>(s, pa, pb, [](A a, B b) { (void)b; return __VA_ARGS__; }); \
+        },                                                                                \
         [](benchmark::State &s) { latency(s, pa, pb, [](A a, B b) { (void)b; return __VA_ARGS__; }); })
 
 #ifdef QB_HAVE_F2C

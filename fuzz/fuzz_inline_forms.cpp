@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of the inline forms against the exported functions:
 // every entry point with numeric operands (the character ones have their
 // own target), both forms of each, fed the same operand bits in a rounding
 // mode of the input's choosing, must give the exported by-value result bit for
-// bit, NaN payloads included. Operands come raw from the input or, where it
+// bit, NaN payloads included; and so must the form expanded into the caller's
+// arithmetic (tests/inline/contexts.h), with the same operands. Operands come raw from the input or, where it
 // says so, from a list of the values that rules treat specially: signalling
 // and quiet NaNs of both signs, subnormals, zeros, infinities, the edges of
 // the INTEGER range and of whole REAL numbers.
@@ -22,6 +24,7 @@
 
 #include "entry_table.h"
 #include "fuzz_input.h"
+#include "inline/context_check.h"
 
 namespace qbtable_inline {
 const qbtable::Entry *inline_entries();
@@ -113,6 +116,41 @@ bool numeric(const Entry &entry)
     return std::strchr(entry.operands, 's') == nullptr;
 }
 
+// The caller contexts of an entry point: its own, and for the powers those
+// with a literal exponent, named "qb_power_r_i(x, 5)".
+bool context_of(const inline_context &context, const Entry &entry)
+{
+    const std::size_t length = std::strlen(entry.name);
+    return std::strncmp(context.name, entry.name, length) == 0
+           && (context.name[length] == '\0' || context.name[length] == '(');
+}
+
+// Each caller context of the entry point, run on the operands as element 0.
+void check_contexts(const Entry &entry, const Slot *operands, int mode)
+{
+    static inline_context_operands o;
+    static inline_context_results inline_results, exported_results;
+    for (std::size_t at = 0; at < qbtable::operand_count(entry); ++at) {
+        o.i[at][0] = operands[at].i;
+        o.r[at][0] = operands[at].r;
+        o.d[at][0] = operands[at].d;
+        o.c[at][0] = operands[at].c;
+    }
+    for (int k = 0; k < inline_context_count; ++k) {
+        if (!context_of(inline_contexts[k], entry))
+            continue;
+        std::string first;
+        std::fesetround(mode);
+        const int found =
+            qbcontext::context_differences(inline_contexts[k], 1, o, inline_results, exported_results, first);
+        std::fesetround(FE_TONEAREST);
+        if (found != 0) {
+            std::fprintf(stderr, "%s; rounding mode %d\n", first.c_str(), mode);
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -150,5 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!qbtable::same_field(expected, reference, exported.result))
             mismatch(exported, "_cbr", expected, reference, operands, mode);
     }
+    check_contexts(exported, operands, mode);
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // internal.h: what several families of libquelbin share, and nothing else.
 //
 // The rules shared with the inline forms (quelbin_rules.h), the INTEGER type,
@@ -20,6 +21,9 @@
 #define QUELBIN_RULE_ROUTINE(name) ::name
 // REAL ** INTEGER without a jump per exponent bit (see the rule).
 #define QUELBIN_RULE_SELECTED_STEPS 1
+// The library is compiled with contraction off: no product of its own can be
+// fused with a sum, and each is made as a plain product.
+#define QUELBIN_RULE_UNFUSED 1
 #include "quelbin_rules.h"
 
 // The build hides every symbol; only what carries this is exported (and the

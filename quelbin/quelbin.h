@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin.h: the intrinsic functions of Fortran 77 for programs translated to C.
  *
@@ -301,10 +302,16 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *     on 32-bit x86 with x87 arithmetic (-mfpmath=387, or no SSE2);
  *   - x86 (64-bit, or 32-bit with -msse2 -mfpmath=sse), AArch64, POWER,
  *     z/Architecture or RISC-V with a floating-point unit.
- * Within these the forms give the exported bits whatever else is given:
- *   - -ffp-contract=fast (the GNU C default) and FMA (-march=native): every
- *     product that meets a sum is passed through an empty asm statement, so no
- *     compiler can fuse it;
+ * Within these the forms give the exported bits whatever else is given,
+ * also where the compiler optimises a form together with the code around it
+ * (the caller's sums, products and loops, vectorised or not):
+ *   - -ffp-contract=fast (the GNU C default) and FMA (-march=native,
+ *     -march=x86-64-v3, -mfma, AArch64, POWER, z/Architecture, RISC-V): a
+ *     product that meets a sum of the rule's own passes through an empty asm
+ *     statement, and a product that is the result (the last one of REAL and
+ *     DOUBLE PRECISION ** INTEGER, DPROD's) is made as a fused multiply-add of
+ *     a zero that leaves it as it is, so no compiler can fuse it with the
+ *     caller's sum; a loop around such a form still vectorises;
  *   - where two NaNs meet in a commutative operation, the rule chooses the one
  *     passed on, not the operand order of the compiler;
  *   - without -fsignaling-nans: the steps that quiet a signalling NaN (the
@@ -313,6 +320,30 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  *     register, as the exported function's result does, and comes back quiet;
  *   - a directed rounding mode: honoured where the program is compiled with
  *     -frounding-math, as a program that changes the mode must be anyway.
+ * Where the caller's compiler alone decides, a NaN may come out with other
+ * bits than the exported call gives, in these cases and no others:
+ *   - an operand that is a signalling NaN the compiler knows as a constant (a
+ *     __builtin_nans, or a constant propagated into the form; Fortran has no
+ *     such constant): the compiler may fold the form to that NaN unquieted,
+ *     where the exported call quiets it. Clang does so in REAL and DOUBLE
+ *     PRECISION ** INTEGER (b ** 1, b ** 2) and DMOD, and under
+ *     -frounding-math in DINT and DNINT; GNU C under -frounding-math in DBLE
+ *     of a REAL or COMPLEX operand;
+ *   - AMOD, DMOD and DPROD of constant operands whose operation is invalid
+ *     (AMOD(0., 0.), DPROD(0., Inf)): Clang folds them to its positive NaN
+ *     (7fc00000, 7ff8000000000000), where x86 makes its negative default NaN
+ *     (ffc00000, fff8000000000000);
+ *   - the caller's arithmetic on CONJG's imaginary part, a negation, which the
+ *     compiler may merge with it (z - AIMAG(CONJG(x)) computed as
+ *     z + AIMAG(x)): a NaN there comes out with its sign inverted;
+ *   - on POWER, DBLE of a signalling REAL NaN (of a REAL or COMPLEX operand):
+ *     a scalar conversion, as the exported call makes, keeps it signalling,
+ *     and the vector conversion of a vectorised loop quiets it.
+ * On POWER the last product of REAL and DOUBLE PRECISION ** INTEGER, DPROD's
+ * and the products of AMOD and DMOD pass through an empty asm statement (GNU C
+ * vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+ * which gives a subnormal result as zero), and a loop of them is not
+ * vectorised there.
  */
 #if defined(QUELBIN_INLINE) && !defined(QUELBIN_INLINE_FORMS)                            \
     && defined(__GNUC__)                                                                 \

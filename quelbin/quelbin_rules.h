@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin_rules.h: the rules of the intrinsics that need no transcendental
  * routine, written once, in C that is also C++.
@@ -16,22 +17,39 @@
  * typed local or an explicit conversion.
  *
  * Compiled with the caller's options, the code must still round every
- * product on its own: each product that meets a sum passes through
- * quelbin_rule_kept, which no compiler can see through, so none can fuse it
- * into a multiply-add (GNU C does so by default, -ffp-contract=fast). Where a
- * commutative operation may meet two NaNs, the one passed on is chosen by the
- * code (quelbin_rule_times), not left to the operand order a compiler picks.
+ * product on its own, also where it meets a sum of the caller's (GNU C fuses
+ * the two into a multiply-add by default, -ffp-contract=fast, and Clang does
+ * under that option): a product that meets a sum of the rule's own passes
+ * through quelbin_rule_kept, which no compiler can see through, and a product
+ * that is the result is made by quelbin_rule_rounded_product, which no
+ * compiler can fuse with what follows. Where a commutative operation may meet
+ * two NaNs, the one passed on is chosen by the code (quelbin_rule_times), not
+ * left to the operand order a compiler picks.
  */
 #ifndef QUELBIN_RULES_H
 #define QUELBIN_RULES_H
 
 /* floor, ceil and sqrt: the compiler's own, which give the bits of the
    system routines (correctly rounded, the caller's rounding mode honoured);
-   the library names the system routines instead. */
+   the library names the system routines instead. The system ceil quiets a
+   signalling NaN, and so does every processor's rounding instruction; GNU
+   C's own ceil on x86 without SSE4.1, a sequence that hands back unchanged
+   whatever is too large to have a fraction, does not, so there such a value
+   (2^52 or more in magnitude, an infinity or a NaN) is handed back as its sum
+   with +0, which is the value itself, quiet. (No rule passes a NaN to
+   floor.) */
 #ifndef QUELBIN_RULE_FLOOR
 #define QUELBIN_RULE_FLOOR __builtin_floor
-#define QUELBIN_RULE_CEIL __builtin_ceil
 #define QUELBIN_RULE_SQRT __builtin_sqrt
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SSE4_1__)
+#define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
+static inline double quelbin_rule_builtin_ceil(double value)
+{
+    return __builtin_fabs(value) < 4503599627370496.0 ? __builtin_ceil(value) : value + 0.0;
+}
+#else
+#define QUELBIN_RULE_CEIL __builtin_ceil
+#endif
 #endif
 
 /* A value the optimiser may not look through: it cannot fuse a product
@@ -57,6 +75,72 @@ static inline float quelbin_rule_kept_real(float value)
     __asm__("" : QUELBIN_RULE_REGISTER(value));
     return value;
 }
+
+/* a * b, rounded, as an operation no compiler can fuse with a sum that
+   follows in the caller's code. Where the processor has a fused multiply-add,
+   the one kind of product a compiler could fuse, the product is made by it,
+   with a zero to add that leaves every product as it is:
+   quelbin_rule_product_zero, taken once before any test, so that a compiler
+   can move it out of a loop around the rule. a * b + -0 is a * b rounded
+   once, infinities, NaNs and the signs of zeros included, in every rounding
+   mode but toward -infinity, where an exact +0 product plus -0 would be -0 and
+   the zero to add is +0. -(z - z), computed at run time from a zero z, is that
+   zero in every mode. A compiler that assumes round to nearest folds 1/3 (it
+   is constant to __builtin_constant_p), and then -0 itself will do; under
+   -frounding-math it does not fold 1/3, and -(z - z) is computed from a zero
+   it cannot see. Clang turns a fused multiply-add of a -0 it knows back into a
+   product, so it gets the -0 through quelbin_rule_kept; GNU C keeps the -0 as
+   written, and a loop around the product still vectorises. On POWER GNU C
+   vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+   which gives a subnormal result as zero; there the product is kept instead,
+   as the products that meet a sum of the rule's own are, and a loop around it
+   is not vectorised. Without the instruction no compiler can fuse the
+   product, which is then made as it stands, and so is every product of the
+   library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
+   off. */
+#if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
+#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
+    static inline Float quelbin_rule_product_zero##suffix(void) { return (Float)-0.0; } \
+    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    {                                                                         \
+        (void)zero;                                                           \
+        return kept(a * b);                                                   \
+    }
+#elif !defined(QUELBIN_RULE_UNFUSED)                                                     \
+    && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
+        || defined(__aarch64__) || defined(__s390x__)                                    \
+        || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
+#if defined(__clang__)
+#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) kept((Float)-0.0)
+#else
+#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) ((Float)-0.0)
+#endif
+#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
+    static inline Float quelbin_rule_product_zero##suffix(void)               \
+    {                                                                         \
+        Float z;                                                              \
+        if (__builtin_constant_p(1.0 / 3.0))                                  \
+            return QUELBIN_RULE_NEGATIVE_ZERO(kept, Float);                   \
+        z = kept((Float)0);                                                   \
+        return -(z - z);                                                      \
+    }                                                                         \
+    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    {                                                                         \
+        return fma(a, b, zero);                                               \
+    }
+#else
+#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
+    static inline Float quelbin_rule_product_zero##suffix(void) { return (Float)-0.0; } \
+    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    {                                                                         \
+        (void)zero;                                                           \
+        return a * b;                                                         \
+    }
+#endif
+QUELBIN_RULE_ROUNDED_PRODUCT(double, , quelbin_rule_kept, __builtin_fma)
+QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fmaf)
+#undef QUELBIN_RULE_ROUNDED_PRODUCT
+#undef QUELBIN_RULE_NEGATIVE_ZERO
 
 /* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
    result is the same whichever way round the processor takes the operands. */
@@ -252,9 +336,16 @@ static inline int quelbin_rule_idnint(double arg)
     return arg > -0.5 ? 0 : quelbin_rule_to_integer(arg - 0.5);
 }
 
+/* NINT needs no test of its own below one half: the largest REAL below 0.5
+   is 0.5 - 2^-25, and its sum with one half, 1 - 2^-25, is exact in double,
+   so the sum of a smaller magnitude stays short of 1 in every rounding mode
+   and truncates to 0, as the rule of IDNINT answers it. Without the test the
+   one half to add is chosen, not jumped to, and a call site whose operands
+   change sign at random costs no mispredicted jump. */
 static inline int quelbin_rule_nint(float arg)
 {
-    return quelbin_rule_idnint(arg);
+    const double wide = arg;
+    return quelbin_rule_to_integer(wide + (arg >= 0 ? 0.5 : -0.5));
 }
 
 /* ---- Absolute value and complex modulus ----------------------------------
@@ -275,7 +366,9 @@ static inline int quelbin_rule_iabs(int arg) { return arg < 0 ? quelbin_rule_neg
      a NaN real part is passed on whatever the imaginary part, as the product
      part1 * part1, which quiets it; it is tested before the division, where
      a branch rarely taken costs the usual operands nothing, rather than
-     chosen in the last product, which every result would wait for. */
+     chosen in the last product, which every result would wait for;
+     the quotient is made at run time whatever the operands (a compiler that
+     knew them would fold Inf/Inf to a NaN of its own, not the processor's). */
 static inline float quelbin_rule_cabs(const complex_struct *arg)
 {
     double part1 = quelbin_rule_abs(arg->_r);
@@ -290,7 +383,7 @@ static inline float quelbin_rule_cabs(const complex_struct *arg)
         return +0.0f;
     if (part1 != part1)
         return (float)(part1 * part1);
-    part2 = part2 / part1;
+    part2 = quelbin_rule_kept(part2) / part1;
     root = QUELBIN_RULE_SQRT(1.0 + quelbin_rule_kept(part2 * part2));
     return (float)(part1 * root);
 }
@@ -321,20 +414,26 @@ static inline int quelbin_rule_mod(int arg1, int arg2)
      A zero divisor, an infinite operand or a NaN gives NaN (t * arg2 is
      Inf * 0, 0 * Inf or NaN); a quotient beyond the type's range gives an
      infinity of the sign opposite to arg1. A NaN arg1 is the first operand of
-     the difference and is passed on, whatever the product. */
+     the difference and is passed on, whatever the product.
+   The product is made so that no compiler fuses it with the difference:
+   for DOUBLE PRECISION operands that would change the value, for REAL ones
+   the NaN passed on when both operands are NaNs (a fused multiply-add may
+   take arg2's from the product). */
 static inline float quelbin_rule_amod(float arg1, float arg2)
 {
+    const double zero = quelbin_rule_product_zero();
     const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_kept((double)t * (double)arg2);
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
     return (float)((double)arg1 - product);
 }
 
 static inline double quelbin_rule_dmod(double arg1, double arg2)
 {
+    const double zero = quelbin_rule_product_zero();
     const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_kept(t * arg2);
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
     return arg1 - product;
 }
 
@@ -387,10 +486,15 @@ static inline double quelbin_rule_ddim(double arg1, double arg2)
 
 /* DPROD: the product of two REAL values is exact in double precision (at most
    48 significant bits, and its exponent always in range). Of two NaNs,
-   arg1's is passed on. */
+   arg1's is passed on. The product is the result, made so that no compiler
+   fuses it with a sum that follows (which would leave the value alone but
+   could change the sign of a NaN). */
 static inline double quelbin_rule_dprod(float arg1, float arg2)
 {
-    return quelbin_rule_times(arg1, arg2);
+    const double zero = quelbin_rule_product_zero();
+    const double a = arg1;
+    const double b = arg2;
+    return quelbin_rule_rounded_product(a, a != a ? a : b, zero);
 }
 
 /* ---- Maximum and minimum -------------------------------------------------
@@ -469,7 +573,10 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
    product by 1 changes no bit; the highest bit, always set, multiplies
    directly. Expanded at a call site, the tests stay: they are predicted for
    that site alone, and a compiler that knows the exponent resolves them and
-   makes the products alone.
+   makes the products alone. There the last product, which is the result, is
+   made by quelbin_rule_rounded_product, so that no compiler fuses it with a
+   sum of the caller's; the zero bits below the lowest set bit only square,
+   and a power of two returns its last square.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
@@ -479,7 +586,7 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
 #define QUELBIN_RULE_SELECTED_STEPS 0
 #endif
 
-#define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+#define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);            \
     Float factor = base;                                                      \
     Float result;                                                             \
@@ -488,25 +595,30 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
     if (exponent < 0)                                                         \
         factor = (Float)1 / factor;                                           \
     if (bits <= 1u)                                                           \
-        return bits == 0 ? (Float)1 : kept((Float)1) * factor;
+        return bits == 0 ? (Float)1 : last(kept((Float)1), factor, zero);
 
 #if !QUELBIN_RULE_SELECTED_STEPS
 
-#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick)               \
+#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick, last, zero_for) \
     static inline Float name(Float base, int exponent)                        \
     {                                                                         \
-        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+        const Float zero = zero_for();                                        \
+        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
         while ((bits & 1u) == 0) {                                            \
-            factor = factor * factor;                                         \
             bits >>= 1;                                                       \
+            if (bits == 1u)                                                   \
+                return last(factor, factor, zero);                            \
+            factor = factor * factor;                                         \
         }                                                                     \
         result = factor;                                                      \
-        while ((bits >>= 1) != 0) {                                           \
+        for (;;) {                                                            \
+            bits >>= 1;                                                       \
+            if (bits == 1u)                                                   \
+                return last(result, factor * factor, zero);                   \
             factor = factor * factor;                                         \
             if ((bits & 1u) != 0)                                             \
                 result = result * factor;                                     \
         }                                                                     \
-        return result;                                                        \
     }
 
 #else
@@ -556,17 +668,18 @@ QUELBIN_RULE_PICK(float, quelbin_rule_pick_real, "s")
 QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #undef QUELBIN_RULE_PICK
 
-#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick)               \
+#define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick, last, zero_for) \
     static inline Float name(Float base, int exponent)                        \
     {                                                                         \
+        const Float zero = zero_for();                                        \
         const Float one = kept((Float)1);                                     \
-        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept)                           \
+        QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
         result = pick(bits & 1u, factor, one);                                \
         for (;;) {                                                            \
             factor = factor * factor;                                         \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return result * factor;                                       \
+                return last(result, factor, zero);                            \
             result = result * pick(bits & 1u, factor, one);                   \
         }                                                                     \
     }
@@ -574,8 +687,10 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #endif
 
 QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real,
-                               quelbin_rule_pick_real)
-QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick)
+                               quelbin_rule_pick_real, quelbin_rule_rounded_product_real,
+                               quelbin_rule_product_zero_real)
+QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick,
+                               quelbin_rule_rounded_product, quelbin_rule_product_zero)
 #undef QUELBIN_RULE_POWER_BY_SQUARING
 #undef QUELBIN_RULE_POWER_FIRST_STEPS
 
@@ -622,7 +737,10 @@ static inline quelbin_rule_wide_complex quelbin_rule_reciprocal(quelbin_rule_wid
    Special cases:
      z ** n is (+0, +0) when both parts of z compare equal to zero, for every n
      z ** 0 is (1, 0) for every other z, NaN parts included
-     z ** -2^31 is the reciprocal raised to 2^31 */
+     z ** -2^31 is the reciprocal raised to 2^31
+   The parts of z are kept, so that every product is made at run time even
+   where a compiler knows z: it would fold an invalid product such as
+   Inf * 0 to a NaN of its own, not the processor's. */
 static inline complex_struct quelbin_rule_power_cx_i(complex_struct base, int exponent)
 {
     quelbin_rule_wide_complex factor, result;
@@ -630,8 +748,8 @@ static inline complex_struct quelbin_rule_power_cx_i(complex_struct base, int ex
     int multiplied = 0;
     if (base._r == 0 && base._i == 0)
         return quelbin_rule_complex(+0.0f, +0.0f);
-    factor.re = base._r;
-    factor.im = base._i;
+    factor.re = quelbin_rule_kept(base._r);
+    factor.im = quelbin_rule_kept(base._i);
     if (exponent < 0)
         factor = quelbin_rule_reciprocal(factor);
     result.re = 1.0;

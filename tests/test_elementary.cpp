@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Elementary functions of REAL, DOUBLE PRECISION and COMPLEX operands, in both
 // forms; the error indications they leave; the routines the library refers to.
 //
@@ -156,22 +157,12 @@ TEST(RealFunctions, ListedValues)
 // The COMPLEX functions transcribed directly from their steps, each part
 // rounded when it is stored, with the modulus from qb_cabs.
 //
-// A product of two NaNs carries the payload of one of them; IEEE 754 leaves
-// open which, and on x86 it follows the operand order the compiler picks. The
-// steps are therefore computed twice, once taking the first factor's NaN in
-// such a product and once the second's, and each part of a result may match
-// either.
+// Where a product meets two NaNs, the rules pass on the left one, the
+// routine's result: a NaN times itself is that NaN, quiet, on every processor
+// (RISC-V's one canonical NaN included).
+double times(double a, double b) { return std::isnan(a) ? a * a : a * b; }
 
-enum class NanOf { first, second };
-
-double times(double a, double b, NanOf which)
-{
-    if (std::isnan(a) && std::isnan(b))
-        return double_bits(bits(which == NanOf::first ? a : b) | 0x0008000000000000u);
-    return a * b;
-}
-
-complex_struct csqrt_steps(complex_struct z, NanOf)
+complex_struct csqrt_steps(complex_struct z)
 {
     const float m = qb_cabs(z);
     const float s = static_cast<float>(sqrt((static_cast<double>(m) - z._r) / 2.0));
@@ -185,39 +176,39 @@ complex_struct csqrt_steps(complex_struct z, NanOf)
     return w;
 }
 
-complex_struct cexp_steps(complex_struct z, NanOf which)
+complex_struct cexp_steps(complex_struct z)
 {
     const double magnitude = exp(static_cast<double>(z._r));
-    return {static_cast<float>(times(cos(static_cast<double>(z._i)), magnitude, which)),
-            static_cast<float>(times(sin(static_cast<double>(z._i)), magnitude, which))};
+    return {static_cast<float>(times(cos(static_cast<double>(z._i)), magnitude)),
+            static_cast<float>(times(sin(static_cast<double>(z._i)), magnitude))};
 }
 
-complex_struct clog_steps(complex_struct z, NanOf)
+complex_struct clog_steps(complex_struct z)
 {
     const float m = qb_cabs(z);
     return {static_cast<float>(log(static_cast<double>(m))),
             static_cast<float>(atan2(static_cast<double>(z._i), static_cast<double>(z._r)))};
 }
 
-complex_struct csin_steps(complex_struct z, NanOf which)
+complex_struct csin_steps(complex_struct z)
 {
     const double x = z._r, y = z._i;
-    return {static_cast<float>(times(sin(x), cosh(y), which)),
-            static_cast<float>(times(cos(x), sinh(y), which))};
+    return {static_cast<float>(times(sin(x), cosh(y))),
+            static_cast<float>(times(cos(x), sinh(y)))};
 }
 
-complex_struct ccos_steps(complex_struct z, NanOf which)
+complex_struct ccos_steps(complex_struct z)
 {
     const double x = z._r, y = z._i;
-    const double product = times(sin(x), sinh(y), which);
-    return {static_cast<float>(times(cos(x), cosh(y), which)), static_cast<float>(-product)};
+    const double product = times(sin(x), sinh(y));
+    return {static_cast<float>(times(cos(x), cosh(y))), static_cast<float>(-product)};
 }
 
 struct ComplexFunction {
     const char *name;
     complex_struct (*by_value)(complex_struct);
     complex_struct (*by_reference)(const complex_struct *);
-    complex_struct (*steps)(complex_struct, NanOf);
+    complex_struct (*steps)(complex_struct);
 };
 
 const ComplexFunction complex_functions[] = {
@@ -238,20 +229,17 @@ const complex_struct complex_operands[] = {
     {real_inf, 0.0f}, {-real_inf, 0.0f}, {0.0f, real_inf}, {real_inf, real_inf},
     {-real_inf, real_nan}, {real_nan, 0.0f}, {0.0f, real_nan}, {real_nan, real_nan},
     {real_nan, 1.0f}, {-real_nan, -1.0f}, {2.0f, -real_inf},
+    // A NaN part beside an infinite one, whose routine makes a NaN of its own:
+    // the routine's NaN is passed on, not the operand's.
+    {real_inf, real_bits(0x7FC00011u)}, {real_bits(0xFFC00011u), -real_inf},
 };
 
 TEST(ComplexFunctions, FollowTheirSteps)
 {
     in_each_rounding_mode([] {
         for (const ComplexFunction &f : complex_functions) {
-            for (const complex_struct &z : complex_operands) {
-                const complex_struct first = f.steps(z, NanOf::first);
-                const complex_struct second = f.steps(z, NanOf::second);
-                const complex_struct value = f.by_value(z);
-                const complex_struct expected{same(value._r, second._r) ? second._r : first._r,
-                                              same(value._i, second._i) ? second._i : first._i};
-                expect_both(f.name, f.by_value, f.by_reference, expected, z);
-            }
+            for (const complex_struct &z : complex_operands)
+                expect_both(f.name, f.by_value, f.by_reference, f.steps(z), z);
         }
     });
 }

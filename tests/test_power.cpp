@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exponentiation: the fourteen qb_power_ entry points, which exist in the
 // by-value form only.
 
@@ -282,6 +283,7 @@ complex_struct principal(double x, double y, double wr, double wi)
 const complex_struct complex_bases[] = {
     {1.5f, -0.5f}, {0.3f, 0.7f}, {-2.0f, 0.0f}, {-2.0f, -0.0f}, {0.0f, 1.0f}, {-0.0f, 2.0f},
     {1.0f, 0.0f}, {1.0e20f, 1.0e20f}, {1.0e-30f, 3.0f}, {-real_inf, 0.0f}, {real_nan, 1.0f},
+    {2.0f, 0.0f}, {real_bits(0x7FC00011u), 0.0f},
 };
 
 TEST(ComplexIntegerPower, Squaring)
@@ -351,6 +353,8 @@ TEST(ComplexIntegerPower, NegativePowerIsTheReciprocal)
 const complex_struct complex_exponents[] = {
     {2.0f, 0.0f}, {0.5f, 0.0f}, {-1.0f, 0.25f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {3.5f, -2.0f},
     {-0.0f, -0.0f}, {real_nan, 0.0f},
+    // NaNs of their own payloads, to tell which operand of each product passes on.
+    {real_bits(0x7FC00022u), 0.0f}, {real_inf, real_bits(0x7FC00022u)},
 };
 
 TEST(ComplexPower, AgreesWithTheDefinition)

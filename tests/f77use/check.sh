@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs quelbin-f77-use on each case of a table and compares what it writes on
 # standard output and standard error, and its exit status, with the table;
 # then checks how it treats files: standard output unless -o or --in-place,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs libquelbin into a temporary prefix and uses the installed copy as a
 # client would. One step per ctest entry:
 #   check.sh install       cmake --install, then the files and links installed
@@ -78,6 +79,10 @@ install)
   done
   [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
     || fail "qb_amod.3 is not a link to quelbin-remainder.3"
+  # The licence, with the documentation, and named in the pkg-config file.
+  cmp -s "$QB_SOURCE/LICENSE" "$QB_PREFIX/share/doc/quelbin/LICENSE" \
+    || fail "share/doc/quelbin/LICENSE is not the licence"
+  grep -qx 'License: MIT' "$lib/pkgconfig/quelbin.pc" || fail "quelbin.pc names no licence"
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.

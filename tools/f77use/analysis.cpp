@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Analysis: program units, their declarations and references, and the lines
 // each unit is given.
 

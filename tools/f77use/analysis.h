@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Analysis: the program units of a program text, what each declares and
 // references, and so the lines each is given:
 //   USE QUELBIN_INTRINSICS, ONLY: <the Fortran 77 intrinsics it references>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preparing one file: reading, analysis and writing in a row.
 
 #include "prepare.h"

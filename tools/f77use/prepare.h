@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preparing one file: reading, analysis and writing in a row.
 #ifndef QUELBIN_F77USE_PREPARE_H
 #define QUELBIN_F77USE_PREPARE_H

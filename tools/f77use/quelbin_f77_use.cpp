@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin-f77-use: prepares Fortran 77 sources for module quelbin_intrinsics.
 // After each PROGRAM, SUBROUTINE, FUNCTION and BLOCK DATA statement (before
 // the first statement of a main program without one) it inserts

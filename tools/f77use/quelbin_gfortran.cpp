@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin-gfortran: GNU Fortran, with every Fortran source compiled prepared
 // for module quelbin_intrinsics as quelbin-f77-use prepares it. See wrapper.h
 // and quelbin-gfortran(1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading: files, INCLUDE lines, line markers, and the statements of fixed-form
 // and free-form source, as GNU Fortran reads them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading: a source file and the files its INCLUDE lines name, as GNU Fortran
 // reads them, and the statements of that text in fixed or free form.
 #ifndef QUELBIN_F77USE_READING_H

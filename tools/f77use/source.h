@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the parts of quelbin-f77-use and quelbin-gfortran share: the options
 // of a preparation, the program text as the compiler reads it (the file and
 // every file it includes), its statements, and the diagnostics.

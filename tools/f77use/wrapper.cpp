@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin-gfortran: GNU Fortran's command line, with every Fortran source it
 // compiles prepared first.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin-gfortran: a GNU Fortran command line, with every Fortran source it
 // compiles prepared for module quelbin_intrinsics first (into a private
 // temporary directory, the originals untouched), the module on the include

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing: prepared texts, and files written whole or not at all.
 
 #include "writing.h"

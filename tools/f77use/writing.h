@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing: the prepared text of a file and of each included file that has to
 // change, and writing files so that a reader sees the old file or the new one.
 #ifndef QUELBIN_F77USE_WRITING_H

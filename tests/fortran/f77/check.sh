@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prepares the Fortran 77 test programs with the installed quelbin-f77-use,
 # compiles them with the installed modules quelbin and quelbin_intrinsics,
 # links them through the counter library ahead of the installed libquelbin,

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     D lines: comments with -fd-lines-as-comments, code with
 C     -fd-lines-as-code (and quelbin-f77-use --d-lines-as-code); the
 C     program says which.

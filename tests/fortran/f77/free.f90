@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A Fortran 77 program in free form: & continuations, ! comments, ';'
 ! between statements, labels, lower case, long names.
 program free_form_program

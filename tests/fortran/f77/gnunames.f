@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     Functions of the program named as GNU Fortran's own intrinsics that
 C     Fortran 77 does not have: the program's are called (the command makes
 C     them EXTERNAL where they are called), as each one's call of an

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     An include chain with an intrinsic in each file: inc/first.inc
 C     (beside this file), which includes second.inc (found in the -I
 C     directory inc/more), and a unit of its own in an included file,

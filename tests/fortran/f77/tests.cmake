@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of module quelbin_intrinsics, quelbin-f77-use and quelbin-gfortran.
 # Included from tests/packaging.cmake.
 

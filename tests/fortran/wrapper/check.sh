@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds unchanged projects through the installed quelbin-gfortran, runs them
 # and compares what they print with expected.txt: results on which libquelbin
 # and GNU Fortran's own intrinsics differ, so each line shows whose it is.
@@ -63,8 +64,8 @@ make)
   cp -r "$here/Makefile" "$here/src" "$work/"
   make -C "$work" FC="$wrapper" FFLAGS="-O2 ${fortran_flags[*]}" >"$work/make.log" 2>&1 ||
     fail "make FC=quelbin-gfortran failed: $(cat "$work/make.log")"
-  grep -qx "src/main.f:12: note: GAMMA is an intrinsic of GNU Fortran, not of Fortran 77: declared EXTERNAL in PROGRAM BITS, so that the program's own GAMMA is called" \
-    "$work/make.log" || fail "no note on GAMMA naming src/main.f:12: $(cat "$work/make.log")"
+  grep -qx "src/main.f:13: note: GAMMA is an intrinsic of GNU Fortran, not of Fortran 77: declared EXTERNAL in PROGRAM BITS, so that the program's own GAMMA is called" \
+    "$work/make.log" || fail "no note on GAMMA naming src/main.f:13: $(cat "$work/make.log")"
   runs "$work/bits"
   ;;
 cmake)
@@ -88,18 +89,18 @@ diagnostics)
   status=0
   "$wrapper" -c bad/bad.f -o bad.o 2>bad.err || status=$?
   [ "$status" != 0 ] || fail "bad/bad.f compiled"
-  grep -q '^bad/bad.f:4:' bad.err && grep -q '^bad/bad.inc:2:' bad.err ||
-    fail "the errors do not name bad/bad.f:4 and bad/bad.inc:2: $(cat bad.err)"
+  grep -q '^bad/bad.f:5:' bad.err && grep -q '^bad/bad.inc:3:' bad.err ||
+    fail "the errors do not name bad/bad.f:5 and bad/bad.inc:3: $(cat bad.err)"
   ! grep -q 'quelbin-gfortran\.' bad.err || fail "an error names the temporary copy: $(cat bad.err)"
   status=0
   "$wrapper" -c bad/badpp.F -o badpp.o 2>badpp.err || status=$?
-  [ "$status" != 0 ] && grep -q '^bad/badpp.F:4:' badpp.err ||
-    fail "the preprocessed source's error does not name bad/badpp.F:4: $(cat badpp.err)"
+  [ "$status" != 0 ] && grep -q '^bad/badpp.F:5:' badpp.err ||
+    fail "the preprocessed source's error does not name bad/badpp.F:5: $(cat badpp.err)"
   # A refusal of the preparation: its error, no compilation, exit status 1.
   status=0
   "$wrapper" -c bad/refused.f -o refused.o 2>refused.err || status=$?
   [ "$status" = 1 ] && [ ! -e refused.o ] &&
-    grep -qx 'bad/refused.f:2: error: a character constant is not closed' refused.err ||
+    grep -qx 'bad/refused.f:3: error: a character constant is not closed' refused.err ||
     fail "a refused source (status $status): $(cat refused.err)"
   # Several sources on one command line, one of them in a response file, one
   # of a name GNU Fortran knows only through -x: each is prepared (its object

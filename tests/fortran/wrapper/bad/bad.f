@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
       PROGRAM BAD
       INCLUDE 'bad.inc'
       X = SQRT(2.0)

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
       PROGRAM BADPP
 #define TWO 2.0
       X = SQRT(TWO)

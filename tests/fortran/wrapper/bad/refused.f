@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
       PROGRAM REFUSE
       X = 'not closed
       END

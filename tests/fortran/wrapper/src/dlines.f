@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     Compiled with -fd-lines-as-code: the D line is code, and its DNINT
 C     of the DOUBLE PRECISION below 0.5 nearest to it is 1 in libquelbin,
 C     0 in GNU Fortran.

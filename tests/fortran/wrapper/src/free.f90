@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Free form: ABS(-0.0) keeps its sign in libquelbin, not in GNU Fortran.
 subroutine freesb
   real :: z

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     A Fortran 77 program built unchanged through quelbin-gfortran: each
 C     line it prints is a result on which libquelbin and GNU Fortran's own
 C     intrinsics differ, so the bits show whose it is (expected.txt).

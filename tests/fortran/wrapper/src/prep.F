@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     Preprocessed (.F): the preparation reads what the preprocessor
 C     gives; ANINT(-0.0) is +0.0 in libquelbin, -0.0 in GNU Fortran.
       SUBROUTINE PREPRO
