@@ -67,13 +67,14 @@ install)
               "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
-              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
+              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval" \
+              "$QB_PREFIX/bin/quelbin-f77-use" "$QB_PREFIX/bin/quelbin-gfortran"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
   # The manual: the pages, and each entry point's name a link to its page.
   for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
               "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
-              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1"; do
+              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1" "$QB_PREFIX/share/man/man1/quelbin-gfortran.1"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
   [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
