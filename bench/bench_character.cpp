@@ -1,12 +1,20 @@
+// SPDX-License-Identifier: MIT
 // INDEX and the lexical comparisons LLT and LGE: the library's entry points
-// beside plain byte loops compiled here and, where it is installed, beside the
-// f2c runtime's i_indx, l_lt and l_ge.
+// beside plain byte loops compiled here, the C library's memcmp and memmem,
+// GNU Fortran's own routines (_gfortran_compare_string, _gfortran_string_index
+// from libgfortran, linked into this program alone) and, where it is
+// installed, the f2c runtime's i_indx, l_lt and l_ge.
 //
-// Two sizes: an 80-character record and a 64 KiB string, with the match (for
+// Three sizes: an 80-character record, 4 KiB and 64 KiB, with the match (for
 // INDEX) or the deciding difference (for the comparisons) near the end, so
 // that the loops run almost the whole length. The text is letters and blanks.
-// Each row checks its answer before it is timed. The f2c rows go through a
-// wrapper that reorders the parameters, a tail jump.
+// INDEX's worst case: 64 KiB of 'A' searched for 1 KiB of 'A' ending in 'B',
+// which costs a search that tries every position from its first character
+// 64 million comparisons. Each row checks its answer before it is timed. The
+// peers' rows go through a wrapper that reorders the parameters, a tail jump
+// (memcmp decides the order of letters as the library does, and serves only
+// operands of equal length; GNU Fortran pads with blanks as the library does,
+// in the order of unsigned bytes, the same for letters).
 //
 // On a shared machine, interleave the repetitions and read the minimum:
 //   bench_character --benchmark_repetitions=25 \
@@ -14,11 +22,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "quelbin.h"
+
+#ifdef QB_HAVE_GFORTRAN
+// libgfortran's character routines (lengths are size_t).
+extern "C" int _gfortran_compare_string(std::size_t len1, const char *s1, std::size_t len2,
+                                        const char *s2);
+extern "C" std::size_t _gfortran_string_index(std::size_t slen, const char *str,
+                                              std::size_t sslen, const char *sstr,
+                                              std::int32_t back);
+#endif
 
 #ifdef QB_HAVE_F2C
 // The f2c runtime takes the two addresses first, then the two lengths.
@@ -158,7 +176,9 @@ void measure(benchmark::State &state, Entry entry, const std::string &first,
 }
 
 constexpr std::size_t record = 80;
+constexpr std::size_t medium = 4 * 1024;
 constexpr std::size_t large = 64 * 1024;
+constexpr std::size_t worst = 0;   // INDEX's worst case, in place of a length
 
 // Each operand is made once and shared by the rows that use it, so that the
 // implementations compared in a row read the very same bytes at the very same
@@ -166,8 +186,13 @@ constexpr std::size_t large = 64 * 1024;
 void index_of(benchmark::State &state, Entry entry, std::size_t length)
 {
     static const Search in_record = search(record, 12);
+    static const Search in_medium = search(medium, 100);
     static const Search in_large = search(large, 100);
-    const Search &s = length == record ? in_record : in_large;
+    static const Search worst_case{std::string(large, 'A'), std::string(1023, 'A') + 'B', 0};
+    const Search &s = length == record ? in_record
+                      : length == medium ? in_medium
+                      : length == large ? in_large
+                                        : worst_case;
     measure(state, entry, s.string, s.pattern, s.expected);
 }
 
@@ -176,10 +201,47 @@ void relation(benchmark::State &state, Entry entry, int expected, std::size_t le
 {
     static const Pair records = pair(record, 5, 0);
     static const Pair records_blank_tail = pair(record, 5, 40);
+    static const Pair medium_strings = pair(medium, 5, 0);
     static const Pair large_strings = pair(large, 5, 0);
-    const Pair &p = length == large ? large_strings : shorter_by > 0 ? records_blank_tail : records;
+    const Pair &p = length == large ? large_strings
+                    : length == medium ? medium_strings
+                    : shorter_by > 0 ? records_blank_tail
+                                     : records;
     measure(state, entry, p.first, p.second, expected);
 }
+
+// The C library's routines, for operands of equal length.
+int memcmp_llt(const char *a, int la, const char *b, int)
+{
+    return std::memcmp(a, b, static_cast<std::size_t>(la)) < 0;
+}
+int memcmp_lge(const char *a, int la, const char *b, int)
+{
+    return std::memcmp(a, b, static_cast<std::size_t>(la)) >= 0;
+}
+int memmem_index(const char *a, int la, const char *b, int lb)
+{
+    const void *found = memmem(a, static_cast<std::size_t>(la), b, static_cast<std::size_t>(lb));
+    return found == nullptr ? 0 : static_cast<int>(static_cast<const char *>(found) - a + 1);
+}
+
+#ifdef QB_HAVE_GFORTRAN
+int gfortran_index(const char *a, int la, const char *b, int lb)
+{
+    return static_cast<int>(_gfortran_string_index(static_cast<std::size_t>(la), a,
+                                                   static_cast<std::size_t>(lb), b, 0));
+}
+int gfortran_llt(const char *a, int la, const char *b, int lb)
+{
+    return _gfortran_compare_string(static_cast<std::size_t>(la), a,
+                                    static_cast<std::size_t>(lb), b) < 0;
+}
+int gfortran_lge(const char *a, int la, const char *b, int lb)
+{
+    return _gfortran_compare_string(static_cast<std::size_t>(la), a,
+                                    static_cast<std::size_t>(lb), b) >= 0;
+}
+#endif
 
 #ifdef QB_HAVE_F2C
 // The f2c runtime's order of parameters, behind the library's.
@@ -198,22 +260,40 @@ int f2c_lge(const char *a, int la, const char *b, int lb)
 #endif
 
 // The first operand precedes the second ('A' against 'Z'): LLT 1, LGE 0.
-#define RELATION_ROWS(name, entry, expected)                                         \
+#define EQUAL_LENGTH_ROWS(name, entry, expected)                                     \
     BENCHMARK_CAPTURE(relation, name/record, entry, expected, record, 0);            \
-    BENCHMARK_CAPTURE(relation, name/record_blank_tail, entry, expected, record, 40); \
+    BENCHMARK_CAPTURE(relation, name/4KiB, entry, expected, medium, 0);              \
     BENCHMARK_CAPTURE(relation, name/64KiB, entry, expected, large, 0);
+#define RELATION_ROWS(name, entry, expected)                                         \
+    EQUAL_LENGTH_ROWS(name, entry, expected)                                         \
+    BENCHMARK_CAPTURE(relation, name/record_blank_tail, entry, expected, record, 40);
+// The searches that take linear time also get the worst case.
+#define INDEX_ROWS(name, entry)                                                      \
+    BENCHMARK_CAPTURE(index_of, index/name/record, entry, record);                   \
+    BENCHMARK_CAPTURE(index_of, index/name/4KiB, entry, medium);                     \
+    BENCHMARK_CAPTURE(index_of, index/name/64KiB, entry, large);
+#define INDEX_ROWS_WITH_WORST(name, entry)                                           \
+    INDEX_ROWS(name, entry)                                                          \
+    BENCHMARK_CAPTURE(index_of, index/name/worst, entry, worst);
 
-BENCHMARK_CAPTURE(index_of, index/quelbin/record, qb_index, record);
-BENCHMARK_CAPTURE(index_of, index/plain/record, plain_index, record);
-BENCHMARK_CAPTURE(index_of, index/quelbin/64KiB, qb_index, large);
-BENCHMARK_CAPTURE(index_of, index/plain/64KiB, plain_index, large);
+INDEX_ROWS_WITH_WORST(quelbin, qb_index)
+INDEX_ROWS(plain, plain_index)
+INDEX_ROWS_WITH_WORST(memmem, memmem_index)
 RELATION_ROWS(llt/quelbin, qb_llt, 1)
 RELATION_ROWS(llt/plain, plain_llt, 1)
+EQUAL_LENGTH_ROWS(llt/memcmp, memcmp_llt, 1)
 RELATION_ROWS(lge/quelbin, qb_lge, 0)
 RELATION_ROWS(lge/plain, plain_lge, 0)
+EQUAL_LENGTH_ROWS(lge/memcmp, memcmp_lge, 0)
+#ifdef QB_HAVE_GFORTRAN
+// GNU Fortran's INDEX tries every position from its first character, so its
+// worst case takes about as long as the plain loop's.
+INDEX_ROWS_WITH_WORST(gfortran, gfortran_index)
+RELATION_ROWS(llt/gfortran, gfortran_llt, 1)
+RELATION_ROWS(lge/gfortran, gfortran_lge, 0)
+#endif
 #ifdef QB_HAVE_F2C
-BENCHMARK_CAPTURE(index_of, index/f2c/record, f2c_index, record);
-BENCHMARK_CAPTURE(index_of, index/f2c/64KiB, f2c_index, large);
+INDEX_ROWS(f2c, f2c_index)
 RELATION_ROWS(llt/f2c, f2c_llt, 1)
 RELATION_ROWS(lge/f2c, f2c_lge, 0)
 #endif
@@ -224,6 +304,9 @@ int main(int argc, char **argv)
 {
 #ifndef QB_HAVE_F2C
     std::fprintf(stderr, "note: the f2c runtime is not installed; its rows are left out\n");
+#endif
+#ifndef QB_HAVE_GFORTRAN
+    std::fprintf(stderr, "note: libgfortran is not installed; its rows are left out\n");
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_families.cpp: what one call of an entry point costs, for every family,
 // called through the shared library exactly as a translated program calls it.
 // Each row has up to five columns, one benchmark each, named row/column:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_inline.cpp: the inline forms (QUELBIN_INLINE) beside the exported
 // entry points, the same expression written in plain C in line (for the
 // elementary functions, direct calls of the system routines) and the f2c
@@ -122,11 +123,25 @@ T *escape(T *pointer)
     return pointer;
 }
 
+// Storage for the results half a page away from the operands, counted modulo
+// the page: a load that lies a multiple of 4096 bytes from an earlier store
+// waits for it as if it might read what the store wrote, and the figures would
+// tell where the arrays happen to lie (every pool is a whole number of pages
+// long) rather than what the operation costs.
+template <class R, unsigned elements>
+R *results_beside(const void *operands)
+{
+    static R storage[elements + 8192 / sizeof(R)];
+    const std::uintptr_t distance =
+        (reinterpret_cast<std::uintptr_t>(storage) - reinterpret_cast<std::uintptr_t>(operands)) % 4096;
+    return storage + (2048 + 4096 - distance) % 4096 / sizeof(R);
+}
+
 template <unsigned elements, class A, class B, class F>
 void throughput(benchmark::State &state, const A *a, const B *b, F f)
 {
     using R = decltype(f(a[0], b[0]));
-    static R results[elements];
+    R *const results = results_beside<R, elements>(a);
     for (auto _ : state) {
         // The operands and results escape, so nothing is computed once only.
         const A *in1 = escape(a);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // REAL ** INTEGER for the exponents 2 to 20, side by side:
 //   quelbin          qb_power_r_i, called by name through the shared library, as
 //                    a translated program calls it (through the PLT)

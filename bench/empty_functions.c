@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* empty_functions.c: see empty_functions.h. Each returns a constant of its
    result type and ignores its operands. */
 #include "empty_functions.h"

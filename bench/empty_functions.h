@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* empty_functions.h: exported functions that do nothing, one per signature
    the benchmarks call, built as a shared library of their own. Calling one
    through the dynamic linker costs what calling any entry point costs before

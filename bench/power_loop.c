@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* power_loop.c: REAL ** INTEGER as a plain C loop (float repeated squaring,
    lowest exponent bit first, reciprocal first for a negative exponent), built
    as a shared library of its own so that the benchmark calls it the way a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes lib_ver.cpp, the identification strings, at build time.
 #   cmake -DOUTPUT=<file> -DVERSION_TEXT=<text> -DSYSTEM_VERSION=<text> -P write_lib_ver.cmake
 #

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * client.c: a small Fortran 77 program as a translator writes it in C. Each
  * use of an intrinsic becomes one call of libquelbin: a variable operand is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // client.cpp: the Fortran 77 program of client.c, written in C++ with
 // quelbin.hpp: the generic names as Fortran writes them, chosen by the
 // operands' types, and constant expressions folded at compile time with the

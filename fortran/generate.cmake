@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes fortran/quelbin.f90, the Fortran interfaces of every entry point, from
 # quelbin/entry_points.def. Run it again after the list changes:
 #   cmake -P fortran/generate.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes fortran/quelbin_intrinsics.f90, the modules that give every Fortran 77
 # intrinsic name to libquelbin, from quelbin/entry_points.def and the table of
 # generic names below. Run it again after either changes:

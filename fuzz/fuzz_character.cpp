@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character intrinsics against plain reference loops: INDEX, LGE, LGT,
 // LLE, LLT, LEN and ICHAR, both forms. Each operand is copied into a heap
 // buffer of exactly its length, so that AddressSanitizer reports any read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of the two forms: any entry point that has a _cbr twin,
 // both forms fed the same operand bytes, in a rounding mode of the input's
 // choosing. Each form must give the same result bit for bit, the by-reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of the inline forms against the exported functions:
 // every entry point with numeric operands (the character ones have their
 // own target), both forms of each, fed the same operand bits in a rounding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_input.h: the fuzzer's bytes, read one operand at a time. Missing bytes
 // read as zero, so every input, however short, is a complete set of operands.
 #ifndef QUELBIN_FUZZ_INPUT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of entry_table.h once more, under its own namespace, each name
 // standing for its inline_form_ twin (tests/inline/forms.c, compiled with a
 // program's options and QUELBIN_INLINE).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // conversions.cpp: INT, REAL, DBLE and CMPLX with their specific forms, AIMAG,
 // CONJG, ICHAR and CHAR.
 //

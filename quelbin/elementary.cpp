@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // elementary.cpp: square root, exponential, logarithms, trigonometric, inverse
 // trigonometric and hyperbolic functions of REAL and DOUBLE PRECISION
 // operands; the COMPLEX square root, exponential, logarithm, sine and cosine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // internal.h: what several families of libquelbin share, and nothing else.
 //
 // The rules shared with the inline forms (quelbin_rules.h), the INTEGER type,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // numeric.cpp: truncation and rounding, absolute value and complex modulus,
 // remainder, sign transfer, positive difference, double product, maximum and
 // minimum.

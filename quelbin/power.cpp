@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // power.cpp: the exponentiation operator ** for the fourteen pairings of base
 // and exponent types.
 //

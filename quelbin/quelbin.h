@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin.h: the intrinsic functions of Fortran 77 for programs translated to C.
  *
@@ -328,16 +329,26 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  * bits than the exported call gives, in these cases and no others:
  *   - an operand that is a signalling NaN the compiler knows as a constant (a
  *     __builtin_nans, or a constant propagated into the form; Fortran has no
- *     such constant): Clang folds REAL and DOUBLE PRECISION ** INTEGER of it
- *     (b ** 1, b ** 2) to the signalling NaN itself, and under -frounding-math
- *     DINT and DNINT too; GNU C under -frounding-math widens it unquieted in
- *     DBLE of a REAL or COMPLEX operand;
- *   - DPROD of constant operands whose product is invalid (0 and an
- *     infinity): Clang folds it to the positive NaN 7ff8000000000000, where
- *     x86 makes its default NaN, fff8000000000000;
+ *     such constant): the compiler may fold the form to that NaN unquieted,
+ *     where the exported call quiets it. Clang does so in REAL and DOUBLE
+ *     PRECISION ** INTEGER (b ** 1, b ** 2) and DMOD, and under
+ *     -frounding-math in DINT and DNINT; GNU C under -frounding-math in DBLE
+ *     of a REAL or COMPLEX operand;
+ *   - AMOD, DMOD and DPROD of constant operands whose operation is invalid
+ *     (AMOD(0., 0.), DPROD(0., Inf)): Clang folds them to its positive NaN
+ *     (7fc00000, 7ff8000000000000), where x86 makes its negative default NaN
+ *     (ffc00000, fff8000000000000);
  *   - the caller's arithmetic on CONJG's imaginary part, a negation, which the
  *     compiler may merge with it (z - AIMAG(CONJG(x)) computed as
- *     z + AIMAG(x)): a NaN there comes out with its sign inverted.
+ *     z + AIMAG(x)): a NaN there comes out with its sign inverted;
+ *   - on POWER, DBLE of a signalling REAL NaN (of a REAL or COMPLEX operand):
+ *     a scalar conversion, as the exported call makes, keeps it signalling,
+ *     and the vector conversion of a vectorised loop quiets it.
+ * On POWER the last product of REAL and DOUBLE PRECISION ** INTEGER, DPROD's
+ * and the products of AMOD and DMOD pass through an empty asm statement (GNU C
+ * vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+ * which gives a subnormal result as zero), and a loop of them is not
+ * vectorised there.
  */
 #if (defined(QUELBIN_INLINE) || defined(QUELBIN_HPP)) && !defined(QUELBIN_INLINE_CODE)   \
     && defined(__GNUC__)                                                                 \

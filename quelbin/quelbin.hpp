@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin.hpp: the intrinsic functions of Fortran 77 for C++20.
  *

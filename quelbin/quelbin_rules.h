@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * quelbin_rules.h: the rules of the intrinsics that need no transcendental
  * routine, written once, in C that is also C++.
@@ -7,8 +8,9 @@
  * two cannot drift apart. Nothing here is an entry point: every name is
  * quelbin_rule_ and the intrinsic, static inline, with no external linkage.
  * Include quelbin.h, not this file. INDEX and the lexical comparisons are
- * loops over their operands: the library and quelbin.hpp are built from their
- * rules, and the inline forms leave them calls.
+ * loops over their operands: their rules here are what quelbin.hpp evaluates
+ * in a constant expression; the library finds the same answers many bytes at
+ * a time, and the inline forms leave them calls.
  *
  * Every floating-point decision is one ordered IEEE comparison: it fails for a
  * NaN, and +0.0 and -0.0 compare equal, so the branch a NaN or a negative zero
@@ -134,18 +136,24 @@ static inline constexpr double quelbin_rule_constant_sqrt(double value)
 /* floor, ceil and sqrt: the compiler's own, which give the bits of the
    system routines (correctly rounded, the caller's rounding mode honoured);
    the library names the system routines instead. The system ceil quiets a
-   signalling NaN; GNU C's own ceil on x86 without SSE4.1, a sequence that
-   hands back unchanged whatever is too large to have a fraction, does not, so
-   a NaN is quieted first, by its sum with itself. (No rule passes a NaN to
+   signalling NaN, and so does every processor's rounding instruction; GNU
+   C's own ceil on x86 without SSE4.1, a sequence that hands back unchanged
+   whatever is too large to have a fraction, does not, so there such a value
+   (2^52 or more in magnitude, an infinity or a NaN) is handed back as its sum
+   with +0, which is the value itself, quiet. (No rule passes a NaN to
    floor.) */
 #ifndef QUELBIN_RULE_FLOOR
 #define QUELBIN_RULE_FLOOR __builtin_floor
-#define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
 #define QUELBIN_RULE_SQRT __builtin_sqrt
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SSE4_1__)
+#define QUELBIN_RULE_CEIL quelbin_rule_builtin_ceil
 static inline double quelbin_rule_builtin_ceil(double value)
 {
-    return value != value ? value + value : __builtin_ceil(value);
+    return __builtin_fabs(value) < 4503599627370496.0 ? __builtin_ceil(value) : value + 0.0;
 }
+#else
+#define QUELBIN_RULE_CEIL __builtin_ceil
+#endif
 #endif
 #define QUELBIN_RULE_FLOOR_OF(value)                                                     \
     QUELBIN_RULE_CONSTANT_OR(quelbin_rule_constant_floor(value), QUELBIN_RULE_FLOOR(value))
@@ -192,13 +200,29 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
    -frounding-math it does not fold 1/3, and -(z - z) is computed from a zero
    it cannot see. Clang turns a fused multiply-add of a -0 it knows back into a
    product, so it gets the -0 through quelbin_rule_kept; GNU C keeps the -0 as
-   written, and a loop around the product still vectorises. Without the
-   instruction no compiler can fuse the product, which is then made as it
-   stands, and so is every product of the library's own (QUELBIN_RULE_UNFUSED),
-   which is compiled with contraction off. */
-#if !defined(QUELBIN_RULE_UNFUSED)                                                       \
+   written, and a loop around the product still vectorises. On POWER GNU C
+   vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+   which gives a subnormal result as zero; there the product is kept instead,
+   as the products that meet a sum of the rule's own are, and a loop around it
+   is not vectorised. Without the instruction no compiler can fuse the
+   product, which is then made as it stands, and so is every product of the
+   library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
+   off. */
+#if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
+#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
+    {                                                                         \
+        return (Float)-0.0;                                                   \
+    }                                                                         \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_rounded_product##suffix( \
+        Float a, Float b, Float zero)                                         \
+    {                                                                         \
+        (void)zero;                                                           \
+        return kept(a * b);                                                   \
+    }
+#elif !defined(QUELBIN_RULE_UNFUSED)                                                     \
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
-        || defined(__aarch64__) || defined(__powerpc64__) || defined(__s390x__)          \
+        || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
 #if defined(__clang__)
 #define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) kept((Float)-0.0)
@@ -391,11 +415,12 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_len(const char *base, int 
     return length;
 }
 
-/* INDEX and the lexical comparisons read the characters in place, one byte
-   at a time, in order, and stop at once: INDEX abandons a candidate at its
-   first differing byte, and a comparison reads no character after the one
-   that decides it. So no wider load and no library routine that might read
-   ahead; the loops test the length once per four positions instead.
+/* INDEX and the lexical comparisons, as constant evaluation runs them: one
+   byte at a time, in order, stopping at once. INDEX abandons a candidate at
+   its first differing byte, and a comparison reads no character after the
+   one that decides it. The entry points give the same answers by blocks of
+   bytes and, for searches that would otherwise take quadratic time, by the
+   two-way algorithm; the tests hold them to these rules.
    QUELBIN_RULE_FIRST_WHERE(name, stop, parameters) defines name(parameters,
    count): the offset of the first of count positions k at which stop(k)
    holds, or count. */
@@ -645,25 +670,26 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_mod(int arg1, int arg2)
      Inf * 0, 0 * Inf or NaN); a quotient beyond the type's range gives an
      infinity of the sign opposite to arg1. A NaN arg1 is the first operand of
      the difference and is passed on, whatever the product.
-   The dividend is kept: the NaN of 0/0 is the processor's even where the
-   operands are constants a compiler would fold, and a product of the caller's
-   passed as arg1 is rounded before the difference. */
+   The product is made so that no compiler fuses it with the difference:
+   for DOUBLE PRECISION operands that would change the value, for REAL ones
+   the NaN passed on when both operands are NaNs (a fused multiply-add may
+   take arg2's from the product). */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float arg2)
 {
-    const float dividend = quelbin_rule_kept_real(arg1);
-    const float div = dividend / arg2;
+    const double zero = quelbin_rule_product_zero();
+    const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_kept((double)t * (double)arg2);
-    return (float)((double)dividend - product);
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    return (float)((double)arg1 - product);
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, double arg2)
 {
-    const double dividend = quelbin_rule_kept(arg1);
-    const double div = dividend / arg2;
+    const double zero = quelbin_rule_product_zero();
+    const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_kept(t * arg2);
-    return dividend - product;
+    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    return arg1 - product;
 }
 
 /* ---- Sign transfer, positive difference and double product ---------------

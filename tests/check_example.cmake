@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the example client and compares what it prints with
 # examples/client.expected, line by line; the last line, the build stamp,
 # only by its form.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes lib_ver.cpp with SOURCE_DATE_EPOCH set and checks the stamp's date:
 # fixed by the epoch, printed in UTC, in date(1)'s C-locale form.
 #   cmake -DWRITER=<write_lib_ver.cmake> -DOUTPUT=<file> -P check_lib_ver.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual pages (man/): mandoc -Tlint finds nothing on any page; every
 # entry point of the header is named (.Nm) on exactly one page and shown there
 # with the header's own prototype (.Ft and .Fn); every page link the build

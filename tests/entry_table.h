@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // entry_table.h: every entry point of entry_points.def behind one calling
 // interface, for the tests that take entry points by the hundred (the
 // differential fuzzer, the concurrency test).

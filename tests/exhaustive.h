@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // exhaustive.h: run a check on every one of the 2^32 REAL bit patterns, on
 // all the cores this process may use, in a given rounding mode.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every REAL operand, widened to double precision, through the floor, ceil
 // and sqrt that quelbin_rules.h computes in a constant expression, against
 // the system's routines. Constant expressions round to nearest, so this runs

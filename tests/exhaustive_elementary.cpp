@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every REAL operand through the REAL elementary functions, both forms,
 // against the system routine itself: the operand widened to double precision,
 // the double-precision routine called, the result rounded to REAL once. The

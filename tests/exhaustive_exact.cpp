@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every REAL operand, in every rounding mode, through the one-operand entry
 // points whose answer is exact: AINT, ANINT, NINT, INT and IFIX, ABS, DBLE of
 // REAL and REAL of REAL, both forms.

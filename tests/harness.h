@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // harness.h: compare results by bit pattern and run each case through both
 // forms of an entry point.
 #ifndef QUELBIN_TESTS_HARNESS_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Compiled as C89 and as C99 with -pedantic-errors: the public header is plain C. */
 #include "quelbin.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of what users get besides the entry points: the evaluator, the Fortran
 # module, and the installed library used through its CMake package, pkg-config
 # and the Fortran module. Included from tests/CMakeLists.txt.

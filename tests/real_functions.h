@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // real_functions.h: the thirteen one-operand elementary functions, each with
 // its REAL and DOUBLE PRECISION entry points in both forms and the system
 // routine behind them.

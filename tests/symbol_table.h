@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // symbol_table.h: the rows of a symbol table as readelf prints them, for the
 // tests that read what the built library and its objects define and refer to.
 #ifndef QUELBIN_TESTS_SYMBOL_TABLE_H

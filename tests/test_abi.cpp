@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary interface as the dynamic loader sees it: the exported names and
 // their version, the SONAME and the libraries needed at run time, read off the
 // built library with readelf; the static archive's global symbols (nm); the

@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: MIT
 // LEN, INDEX and the lexical comparisons, in both forms: tables of cases,
-// random strings against plain reference loops, and operands placed against
-// inaccessible pages so that a read outside what may be read faults.
+// random strings against plain reference loops, operands at every alignment
+// and length around the library's steps of many bytes, and operands placed
+// against inaccessible pages so that a read outside what may be read faults.
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -111,6 +115,14 @@ int reference_compare(Text a, Text b)
             return ca < cb ? -1 : 1;
     }
     return 0;
+}
+
+// The outcome of a byte in the longer operand's tail against the blank that
+// extends the shorter one.
+int code_order(char byte)
+{
+    const int c = static_cast<signed char>(byte);
+    return c < ' ' ? -1 : c > ' ' ? 1 : 0;
 }
 
 TEST(Length, LengthAsGivenWithoutReadingBase)
@@ -275,8 +287,217 @@ TEST_F(RandomStrings, RelationsAgreeWithReferenceAndEachOther)
     }
 }
 
-// Two areas, each a readable page followed by an inaccessible one. An operand
-// is placed so that its last readable byte is the last byte before the
+// The library compares and searches in blocks of up to 16 bytes (8 in its
+// portable code), and compares long operands four blocks per step, so every
+// length from 0 to two blocks and one byte, every alignment of each operand
+// and every position of the deciding byte within a block are tried, with
+// bytes on both sides of 0x80, and longer operands up to two steps and a
+// byte. Each operand is copied to the end of storage of its own, so that
+// AddressSanitizer reports a read past it; the guard-page tests below catch
+// such reads in every build.
+constexpr int block = 16;
+constexpr int longest = 2 * block + 1;
+constexpr int longest_steps = 2 * 4 * block + 1;
+
+// An operand at `alignment` bytes past a 16-byte boundary, ending where its
+// storage ends.
+class Placed {
+public:
+    Placed(const std::string &bytes, int alignment)
+        : store_(static_cast<char *>(
+              ::operator new(alignment + bytes.size(), std::align_val_t{block}))),
+          base_(store_.get() + alignment), length_(static_cast<int>(bytes.size()))
+    {
+        std::memcpy(store_.get() + alignment, bytes.data(), bytes.size());
+    }
+    Text text() const { return {base_, length_}; }
+
+private:
+    struct Free {
+        void operator()(char *p) const { ::operator delete(p, std::align_val_t{block}); }
+    };
+    std::unique_ptr<char, Free> store_;
+    const char *base_;
+    int length_;
+};
+
+// Deterministic filler that mixes bytes on both sides of 0x80 with letters.
+std::string filler(int length, int seed)
+{
+    static constexpr char bytes[] = {'A', 'B', '\x80', '\x7F', '\xFF', '\x01', ' ', '\xE9'};
+    std::string s(static_cast<std::size_t>(length), ' ');
+    for (int k = 0; k < length; ++k)
+        s[static_cast<std::size_t>(k)] = bytes[(k * 5 + seed * 3 + k / 8) % 8];
+    return s;
+}
+
+// Pairs of differing bytes across 0x80 and NUL, some in both orders.
+constexpr char differing[][2] = {{'A', 'B'},       {'\x80', '\x7F'}, {'\x7F', '\x80'},
+                                 {'\xFF', '\0'},   {'\0', '\xFF'},   {'\x80', '\xFF'},
+                                 {'\x81', '\x80'}, {' ', '\xE9'}};
+// Bytes that end a run of blanks, on both sides of the blank.
+constexpr char nonblank[] = {'\t', '!', '\x80', '\xFF', '\x7F', '\0', '\x1F', '\xE9'};
+
+TEST(BlockSteps, ComparisonAtEveryAlignmentLengthAndDifference)
+{
+    for (int length = 0; length <= longest; ++length) {
+        for (int at = -1; at < length; ++at) {   // -1: no difference
+            std::string first = filler(length, length), second = first;
+            if (at >= 0) {
+                const auto &pair = differing[(at + length) % 8];
+                first[static_cast<std::size_t>(at)] = pair[0];
+                second[static_cast<std::size_t>(at)] = pair[1];
+            }
+            for (int align1 = 0; align1 < block; ++align1) {
+                const Placed a(first, align1);
+                for (int align2 = 0; align2 < block; ++align2) {
+                    const Placed b(second, align2);
+                    expect_relations(reference_compare(a.text(), b.text()), a.text(), b.text());
+                }
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+    // Longer operands, decided at the last byte or not at all, at a few
+    // alignments.
+    for (int length = longest + 1; length <= longest_steps; ++length) {
+        for (int at : {length - 1, -1}) {
+            std::string first = filler(length, length), second = first;
+            if (at >= 0)
+                second[static_cast<std::size_t>(at)] ^= '\x80';
+            for (int alignment : {0, 1, 9}) {
+                const Placed a(first, alignment), b(second, (alignment * 3) % block);
+                expect_relations(reference_compare(a.text(), b.text()), a.text(), b.text());
+            }
+        }
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST(BlockSteps, BlankTailAtEveryAlignmentLengthAndPosition)
+{
+    // The common part (0 or 5 bytes) is equal; the longer operand goes on
+    // with blanks, one of which may be replaced by a byte that decides.
+    for (int common : {0, 5}) {
+        for (int tail = 1; tail <= longest; ++tail) {
+            for (int at = -1; at < tail; ++at) {
+                const std::string shorter = filler(common, tail);
+                std::string longer = shorter + std::string(static_cast<std::size_t>(tail), ' ');
+                if (at >= 0)
+                    longer[static_cast<std::size_t>(common + at)] = nonblank[(at + tail) % 8];
+                const Placed s(shorter, 3);
+                for (int alignment = 0; alignment < block; ++alignment) {
+                    const Placed l(longer, alignment);
+                    expect_relations(reference_compare(l.text(), s.text()), l.text(), s.text());
+                    expect_relations(reference_compare(s.text(), l.text()), s.text(), l.text());
+                }
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(BlockSteps, IndexAtEveryAlignmentLengthAndPosition)
+{
+    // A pattern copied out of the string at each position (found there or
+    // further left), or the same with its last byte changed (a near miss at
+    // every candidate that shares the rest), placed at every alignment.
+    for (int length = 0; length <= longest; ++length) {
+        const std::string string = filler(length, 1);
+        for (int size : {1, 2, 3, 8, 17, longest}) {
+            for (int at = 0; at + size <= length; ++at) {
+                for (bool miss : {false, true}) {
+                    std::string pattern = string.substr(static_cast<std::size_t>(at),
+                                                        static_cast<std::size_t>(size));
+                    if (miss)
+                        pattern.back() = pattern.back() == '\x80' ? '\x7F' : '\x80';
+                    for (int alignment = 0; alignment < block; ++alignment) {
+                        const Placed s(string, alignment), p(pattern, (alignment * 7 + 3) % block);
+                        expect_both(index_forms, reference_index(s.text(), p.text()), s.text(),
+                                    p.text());
+                    }
+                }
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+// Repetitive strings, in which a search that tries each position from its
+// first character meets long partial matches again and again, so that the
+// library changes its method to stay linear in time: the leftmost match all
+// the same. (Expected values from std::string::find, which is quick here.)
+TEST(BlockSteps, IndexOnRepetitiveStrings)
+{
+    struct Case {
+        std::string string, pattern;
+    };
+    std::vector<Case> cases = {
+        {std::string(65536, 'A'), std::string(1023, 'A') + 'B'},
+        {std::string(65536, 'A') + 'B', std::string(1023, 'A') + 'B'},   // at the very end
+        {std::string(4000, 'A'), 'B' + std::string(300, 'A')},
+        {std::string(3000, 'A') + 'B' + std::string(300, 'A'), 'B' + std::string(300, 'A')},
+    };
+    // A pattern of many copies of a short motif, with a few bytes after it
+    // or one byte changed. The string starts with runs of one copy fewer,
+    // each ended by a stray byte, so that every position is a long partial
+    // match and the method changes; then come copies of the motif, changed
+    // copies, stray bytes, the pattern, the pattern with a byte left out or
+    // changed, and copies of the motif one more than the pattern's whose
+    // first and last are changed. Two bytes on either side of 0x80 make every sort of pattern,
+    // periodic or not, turn up.
+    std::mt19937 generator(20);
+    auto pick = [&generator](std::size_t count) { return generator() % count; };
+    auto changed = [](std::string s, std::size_t at) {
+        s[at] ^= 1;
+        return s;
+    };
+    for (int round = 0; round < 600; ++round) {
+        std::string motif;
+        for (std::size_t k = 0, size = 1 + pick(4); k < size; ++k)
+            motif += "\x80\x7F"[pick(2)];
+        const std::size_t copies = 20 + pick(20);
+        std::string run, pattern;
+        for (std::size_t k = 1; k < copies; ++k)
+            run += motif;
+        pattern = run + motif;
+        if (pick(2))
+            pattern = changed(pattern, pick(pattern.size()));
+        for (std::size_t extra = pick(3); extra > 0; --extra)
+            pattern += "\x80\x7F"[pick(2)];
+        std::string string;
+        while (string.size() < 600)
+            string += run + '\x01';
+        while (string.size() < 3000) {
+            const std::size_t last = pattern.size() - 1;
+            switch (pick(10)) {
+            case 0: string += pattern; break;
+            case 1: string += pattern.substr(0, pick(last)) + pattern.substr(pick(last) + 1); break;
+            case 2: string += changed(pattern, pick(last)); break;
+            case 3: string += changed(motif, pick(motif.size())) + run + changed(motif, 0); break;
+            case 4: string += changed(motif, pick(motif.size())); break;
+            case 5: string += "\x80\x7F"[pick(2)]; break;
+            default: string += motif; break;
+            }
+        }
+        cases.push_back({string, pattern});
+    }
+    for (const Case &c : cases) {
+        const std::size_t found = c.string.find(c.pattern);
+        const Placed s(c.string, 0), p(c.pattern, 5);
+        expect_both(index_forms, found == std::string::npos ? 0 : static_cast<int>(found) + 1,
+                    s.text(), p.text());
+        if (HasFailure())
+            return;
+    }
+}
+
+// Two areas, each two readable pages followed by an inaccessible one. An
+// operand is placed so that its last readable byte is the last byte before the
 // inaccessible page: whatever is read beyond it faults, and so does any read
 // of an operand placed at the inaccessible page itself.
 class GuardPages : public testing::Test {
@@ -288,31 +509,47 @@ protected:
     void SetUp() override
     {
         for (char *&a : area) {
-            void *p = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+            void *p = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE,
                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             ASSERT_NE(MAP_FAILED, p);
             a = static_cast<char *>(p);
-            ASSERT_EQ(0, mprotect(a + page, page, PROT_NONE));
+            ASSERT_EQ(0, mprotect(a + 2 * page, page, PROT_NONE));
         }
     }
     void TearDown() override
     {
         for (char *a : area)
             if (a != nullptr)
-                munmap(a, 2 * page);
+                munmap(a, 3 * page);
     }
 
     // The first inaccessible byte of an area.
-    const char *boundary(int which) const { return area[which] + page; }
+    const char *boundary(int which) const { return area[which] + 2 * page; }
 
     // `readable` placed to end at the boundary of an area, passed with
     // `length`, which may claim more characters than are readable.
     template <std::size_t N>
     Text at_end(int which, const char (&readable)[N], int length) const
     {
-        char *start = area[which] + page - (N - 1);
-        std::memcpy(start, readable, N - 1);
+        return at_end(which, std::string(readable, N - 1), length);
+    }
+    Text at_end(int which, const std::string &readable, int length) const
+    {
+        char *start = area[which] + 2 * page - readable.size();
+        std::memcpy(start, readable.data(), readable.size());
         return {start, length};
+    }
+    Text at_end(int which, const std::string &readable) const
+    {
+        return at_end(which, readable, static_cast<int>(readable.size()));
+    }
+    // `bytes` placed so that the boundary between the two readable pages of
+    // an area falls `before` bytes into it.
+    Text across(int which, const std::string &bytes, int before) const
+    {
+        char *start = area[which] + page - before;
+        std::memcpy(start, bytes.data(), bytes.size());
+        return {start, static_cast<int>(bytes.size())};
     }
     template <std::size_t N>
     Text at_end(int which, const char (&readable)[N]) const
@@ -401,6 +638,138 @@ TEST_F(GuardPages, ComparisonReadsNothingAfterTheDecidingCharacter)
     expect_relations(1, at_end(0, "AB"), at_end(1, "AB  \t", 9));
     expect_relations(1, at_end(0, "AB   \x7F", int_max), at_end(1, "AB"));
     expect_relations(1, at_end(0, "\x21", int_max), {boundary(1), 0});
+}
+
+TEST_F(GuardPages, BlocksEndWithTheOperands)
+{
+    // Every length around the steps, each operand ending at the inaccessible
+    // page, decided at every position or not at all.
+    for (int length = 0; length <= longest; ++length) {
+        for (int at = -1; at < length; ++at) {
+            std::string first = filler(length, 2), second = first;
+            if (at >= 0) {
+                first[static_cast<std::size_t>(at)] = differing[at % 8][0];
+                second[static_cast<std::size_t>(at)] = differing[at % 8][1];
+            }
+            const Text a = at_end(0, first), b = at_end(1, second);
+            expect_relations(reference_compare(a, b), a, b);
+            // The same with the second operand shorter and blanks (or the
+            // deciding byte) after its end in the first.
+            if (at >= 0) {
+                std::string blanks(static_cast<std::size_t>(length), ' ');
+                blanks[static_cast<std::size_t>(at)] = nonblank[at % 8];
+                const Text l = at_end(0, filler(3, 0) + blanks), s = at_end(1, filler(3, 0));
+                expect_relations(reference_compare(l, s), l, s);
+                expect_relations(reference_compare(s, l), s, l);
+            }
+            // INDEX of a pattern ending at the end of the string, and of one
+            // that differs from it in its last byte only.
+            for (int size = 1; size <= length - std::max(at, 0); size += 4) {
+                const std::string pattern = first.substr(first.size() - size);
+                const Text p = at_end(1, pattern), q = at_end(1, pattern.substr(1) + '\x7F');
+                expect_both(index_forms, reference_index(a, p), a, p);
+                expect_both(index_forms, reference_index(a, q), a, q);
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+    // INDEX in distinct letters, of patterns that end with the string and of
+    // patterns whose first bytes occur only one or two positions past the
+    // last candidate, so that they must not be taken for one.
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+    for (int length : {0, 1, 2, 3, 8, 15, 16, 17, 31, 32, 33, 47, 48, 64}) {
+        const Text s = at_end(0, letters.substr(0, static_cast<std::size_t>(length)));
+        for (int size = 1; size <= length; ++size) {
+            for (int past = 0; past <= std::min(size - 1, 2); ++past) {
+                const std::string start = letters.substr(
+                    static_cast<std::size_t>(length - size + past), static_cast<std::size_t>(size - past));
+                const Text p = at_end(1, start + std::string(static_cast<std::size_t>(past), '\x7F'));
+                expect_both(index_forms, past == 0 ? length - size + 1 : 0, s, p);
+            }
+        }
+    }
+}
+
+TEST_F(GuardPages, BlocksStopAtThePageOfTheDecidingByte)
+{
+    // The operands claim far more characters than are readable, and the
+    // readable ones end from 1 to a block and a byte after the one that
+    // decides; nothing after that may be read across the page boundary.
+    for (int at = 0; at <= longest; ++at) {
+        for (int after = 1; after <= block + 1; ++after) {
+            // Either operand may have a block more readable than the other,
+            // so that the nearer page boundary is that of each in turn.
+            std::string first = filler(at + after, 3), second = first;
+            first[static_cast<std::size_t>(at)] = differing[(at + after) % 8][0];
+            second[static_cast<std::size_t>(at)] = differing[(at + after) % 8][1];
+            const std::string more = filler(block, 7);
+            for (int longer = 0; longer < 3; ++longer) {
+                const Text a = at_end(0, longer == 1 ? first + more : first, int_max);
+                const Text b = at_end(1, longer == 2 ? second + more : second, int_max - at);
+                expect_relations(reference_compare({a.base, at + 1}, {b.base, at + 1}), a, b);
+            }
+            // A blank tail decided at the byte `at`.
+            std::string blanks(static_cast<std::size_t>(at + after), ' ');
+            blanks[static_cast<std::size_t>(at)] = nonblank[(at + after) % 8];
+            const Text l = at_end(0, blanks, int_max);
+            expect_relations(code_order(blanks[static_cast<std::size_t>(at)]), l, {boundary(1), 0});
+            // INDEX finding a match that ends `at` bytes into the string, in
+            // a string that claims more.
+            const std::string string = filler(at + after, 4);
+            for (int size : {1, 2, 5, 17}) {
+                if (size > at + 1)
+                    break;
+                const Text s = at_end(0, string, 1 << 20);
+                const Text p = at_end(1, string.substr(static_cast<std::size_t>(at + 1 - size),
+                                                       static_cast<std::size_t>(size)));
+                expect_both(index_forms, reference_index({s.base, at + 1}, p), s, p);
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+    // A pattern that claims more than is readable, on which every candidate
+    // fails within the readable part: 'AAAAB' and then nothing readable,
+    // searched for in a long string of 'A'.
+    const std::string many(3000, 'A');
+    expect_both(index_forms, 0, at_end(0, many), at_end(1, "AAAAB", 40));
+    expect_both(index_forms, 0, at_end(0, many), at_end(1, "AB", 40));
+}
+
+TEST_F(GuardPages, OperandsAcrossAPageBoundary)
+{
+    // Long operands that run from one readable page into the next, the
+    // boundary at every offset of a block in the first and at a few in the
+    // second, decided at every position.
+    constexpr int length = longest_steps + 20;
+    for (int before1 = 0; before1 <= longest; ++before1) {
+        for (int before2 : {0, 3, 16, 31}) {
+            for (int at = -1; at < length; ++at) {
+                std::string first = filler(length, 5), second = first;
+                if (at >= 0) {
+                    first[static_cast<std::size_t>(at)] = differing[(at + before1) % 8][0];
+                    second[static_cast<std::size_t>(at)] = differing[(at + before1) % 8][1];
+                }
+                const Text a = across(0, first, before1), b = across(1, second, before2);
+                expect_relations(reference_compare(a, b), a, b);
+            }
+        }
+        // INDEX with the string across the boundary and a pattern taken from
+        // it at every position, or missing by one byte.
+        const std::string string = filler(length, 6);
+        const Text s = across(0, string, before1);
+        for (int at = 0; at + 5 <= length; ++at) {
+            std::string pattern = string.substr(static_cast<std::size_t>(at), 5);
+            const Text p = across(1, pattern, before1 % 5);
+            expect_both(index_forms, reference_index(s, p), s, p);
+            pattern[4] = '\x7F';
+            const Text q = across(1, pattern, before1 % 5);
+            expect_both(index_forms, reference_index(s, q), s, q);
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sixteen threads at once through every entry point, both forms, on operands
 // that all of them share: each result must be the one a single thread
 // computed beforehand, in the same rounding mode. The threads run in four

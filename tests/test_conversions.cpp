@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numeric type conversions, COMPLEX values and character codes, in both forms.
 
 #include <cfenv>

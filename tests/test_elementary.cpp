@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Elementary functions of REAL, DOUBLE PRECISION and COMPLEX operands, in both
 // forms; the error indications they leave; the routines the library refers to.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calls the elementary functions make, in order, with their operands.
 //
 // This executable defines the system routines, and qb_cabs, itself. Exported

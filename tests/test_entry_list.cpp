@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry-point list against the header, at compile time: for every line of
 // entry_points.def the function that quelbin.h declares under that name has
 // exactly the type the line's codes spell, and so has its _cbr twin where the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # quelbin-eval run as a user runs it: arguments on the command line, the
 # result on standard output, a one-line message and exit status 2 for input it
 # cannot use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both forms of an entry point agree bit for bit, NaN included. With several
 // NaN operands the result's NaN depends on which operand the processor passes
 // on; both forms must run the same instructions on the same values, so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cases that the exhaustive runs, the fuzz targets and the compiler and flag
 // matrix found, kept as ordinary tests.
 

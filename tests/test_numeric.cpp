@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Truncation and rounding, ABS and CABS, MOD, SIGN, DIM, DPROD, MAX and MIN,
 // in both forms, compared bit for bit.
 
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -133,25 +135,28 @@ TEST(Rounding, AnintDnint)
 
 // A signalling NaN comes back quiet, as the system's floor and ceil give it:
 // with its sign and payload on x86, a quiet NaN on every processor.
+template <class F>
+void expect_quieted(const char *name, F (*entry_point)(F), F arg)
+{
+    const auto quiet_bit = decltype(bits(arg)){1} << (std::numeric_limits<F>::digits - 2);
+    const F value = entry_point(arg);
+    EXPECT_TRUE(std::isnan(value) && (bits(value) & quiet_bit) != 0)
+        << name << "(" << show(arg) << ") gave " << show(value);
+}
+
 TEST(Rounding, SignallingNanComesBackQuiet)
 {
     for (std::uint32_t arg : {0x7FA00001u, 0xFFA00002u, 0x7F800001u}) {
         const float quiet = real_bits(arg | 0x00400000u);
-        for (auto entry : {std::pair{"qb_aint", &qb_aint}, std::pair{"qb_anint", &qb_anint}}) {
-            const float value = entry.second(real_bits(arg));
-            EXPECT_TRUE(std::isnan(value) && (bits(value) & 0x00400000u) != 0)
-                << entry.first << "(" << show(real_bits(arg)) << ") gave " << show(value);
-        }
+        expect_quieted("qb_aint", qb_aint, real_bits(arg));
+        expect_quieted("qb_anint", qb_anint, real_bits(arg));
         QB_EXPECT_BOTH(qb_aint, computed_nan(quiet), real_bits(arg));
         QB_EXPECT_BOTH(qb_anint, computed_nan(quiet), real_bits(arg));
     }
     for (std::uint64_t arg : {0x7FF4000000000001u, 0xFFF4000000000002u, 0x7FF0000000000001u}) {
         const double quiet = double_bits(arg | 0x0008000000000000u);
-        for (auto entry : {std::pair{"qb_dint", &qb_dint}, std::pair{"qb_dnint", &qb_dnint}}) {
-            const double value = entry.second(double_bits(arg));
-            EXPECT_TRUE(std::isnan(value) && (bits(value) & 0x0008000000000000u) != 0)
-                << entry.first << "(" << show(double_bits(arg)) << ") gave " << show(value);
-        }
+        expect_quieted("qb_dint", qb_dint, double_bits(arg));
+        expect_quieted("qb_dnint", qb_dnint, double_bits(arg));
         QB_EXPECT_BOTH(qb_dint, computed_nan(quiet), double_bits(arg));
         QB_EXPECT_BOTH(qb_dnint, computed_nan(quiet), double_bits(arg));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exponentiation: the fourteen qb_power_ entry points, which exist in the
 // by-value form only.
 

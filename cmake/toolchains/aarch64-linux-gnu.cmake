@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM (little-endian) Linux:
 #   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 # Needs g++-aarch64-linux-gnu (and gfortran-aarch64-linux-gnu for the Fortran client), and

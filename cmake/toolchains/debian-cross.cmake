@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the toolchain files beside it: a cross build with Debian's cross
 # compilers (apt-get install g++-<triplet>), whose programs run under qemu's
 # user-mode emulation (apt-get install qemu-user) with the cross C library

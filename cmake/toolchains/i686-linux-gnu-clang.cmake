@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Build for 32-bit x86 Linux with clang (--target=i686-linux-gnu), linking
 # with the start files and run time of Debian's i686 cross compilers:
 #   cmake -S . -B build-i386-clang -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu-clang.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Build for 32-bit x86 Linux with Debian's i686 cross compilers:
 #   cmake -S . -B build-i386 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake
 # Needs g++-i686-linux-gnu (and gfortran-i686-linux-gnu for the Fortran

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit POWER, little-endian Linux:
 #   cmake -S . -B build-ppc64le -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/powerpc64le-linux-gnu.cmake
 # Needs g++-powerpc64le-linux-gnu (and gfortran-powerpc64le-linux-gnu for the Fortran client), and

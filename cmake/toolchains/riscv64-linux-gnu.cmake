@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit RISC-V Linux:
 #   cmake -S . -B build-riscv64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/riscv64-linux-gnu.cmake
 # Needs g++-riscv64-linux-gnu (and gfortran-riscv64-linux-gnu for the Fortran client), and

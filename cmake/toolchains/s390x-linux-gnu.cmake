@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for IBM Z (big-endian) Linux:
 #   cmake -S . -B build-s390x -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake
 # Needs g++-s390x-linux-gnu (and gfortran-s390x-linux-gnu for the Fortran client), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles tests/cxx/misuse.cpp with one QB_MISUSE value and checks the
 # outcome: case 0 compiles; every other case must fail, with a diagnostic that
 # matches EXPECTED.

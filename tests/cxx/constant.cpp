@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The constexpr functions of quelbin.hpp, family by family: each row of each
 // table in a constant expression and at run time, against the exported entry
 // point (constant_tables.h); and the cases the manual names, by static_assert.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // constant_tables.h: the functions of quelbin.hpp in constant expressions,
 // against the exported entry points at run time, bit for bit.
 //

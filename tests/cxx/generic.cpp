@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generic names of quelbin.hpp resolve by operand type to the specific
 // function Fortran 77 chooses: a table of calls, each with the entry point it
 // must reach, compared by result type and bits on operands for which the

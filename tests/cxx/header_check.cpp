@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin.hpp compiled in a program that also has <cmath> and <complex> and
 // uses namespace std, with -Wall -Wextra -Werror -pedantic (a build-time
 // check). With QB_AFTER_INLINE_FORMS, quelbin.h comes first, with its inline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // misuse.cpp: calls that must not compile, one for each value of QB_MISUSE
 // (tests/cxx/tests.cmake gives the diagnostic each must bring); QB_MISUSE 0
 // is the same program with calls Fortran 77 allows, which compiles.

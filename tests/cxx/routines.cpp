@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact floor, ceil and sqrt of constant expressions against the system's
 // routines, on a sample of operands; tests/exhaustive_constant.cpp takes every
 // REAL. The square root of m * 2^e depends on the significand m and on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // routines.h: the floor, ceil and sqrt that quelbin_rules.h computes in a
 // constant expression (quelbin_rule_constant_floor, _ceil, _sqrt), called at
 // run time against the system's routines, which IEEE arithmetic makes exact.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The C++ header quelbin.hpp. Included from tests/CMakeLists.txt.
 #
 #   test_cxx_constant  every constexpr function over a table of operands, each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs quelbin-f77-use on each case of a table and compares what it writes on
 # standard output and standard error, and its exit status, with the table;
 # then checks how it treats files: standard output unless -o or --in-place,
@@ -6,7 +7,10 @@
 #   check.sh <quelbin-f77-use> <cases.txt>
 # A case of the table:
 #   === <name> <exit status> [options...]
-#   <the input, a fixed-form source read as input.f>
+#   [--- input <file name>]      (default input.f, a fixed-form source)
+#   <the input>
+#   [--- file <path>             other files of the case, such as included ones,
+#   <its text>]...                in the case's directory or below it]
 #   --- output
 #   <standard output>
 #   --- diagnostics
@@ -27,9 +31,15 @@ fail() {
 
 run() { "${emulator[@]}" "$tool" "$@"; }
 
-# Split the table: <name>/input.f, expected.out, expected.err, status, options.
+# Split the table: <name>/input.f (or the input named), its other files,
+# expected.out, expected.err, status, options, input (the input's name).
 awk -v dir="$work" '
   function file(kind) { return dir "/" name "/" kind }
+  function start(path) {
+    part = path
+    if (path ~ /\//) { d = path; sub(/\/[^\/]*$/, "", d); system("mkdir -p \"" dir "/" name "/" d "\"") }
+    printf "" > file(part)
+  }
   /^=== / {
     name = $2
     system("mkdir -p \"" dir "/" name "\"")
@@ -37,10 +47,13 @@ awk -v dir="$work" '
     options = ""
     for (k = 4; k <= NF; k++) options = options " " $k
     printf "%s\n", options > file("options")
-    printf "" > file("input.f"); printf "" > file("expected.out"); printf "" > file("expected.err")
-    part = "input.f"
+    printf "input.f\n" > file("input")
+    printf "" > file("expected.out"); printf "" > file("expected.err")
+    start("input.f")
     next
   }
+  /^--- input / { close(file("input")); printf "%s\n", $3 > file("input"); start($3); next }
+  /^--- file / { start($3); next }
   /^--- output$/ { part = "expected.out"; next }
   /^--- diagnostics$/ { part = "expected.err"; next }
   { print > file(part) }
@@ -51,8 +64,9 @@ for dir in "$work"/*/; do
   name=$(basename "$dir")
   count=$((count + 1))
   read -r -a options <"$dir/options" || options=()
+  input=$(cat "$dir/input")
   status=0
-  (cd "$dir" && run "${options[@]}" input.f >got.out 2>got.err) || status=$?
+  (cd "$dir" && run "${options[@]}" "$input" >got.out 2>got.err) || status=$?
   [ "$status" = "$(cat "$dir/status")" ] || fail "$name: exit status $status, not $(cat "$dir/status")"
   diff -u "$dir/expected.out" "$dir/got.out" >"$dir/out.diff" || fail "$name: standard output:
 $(cat "$dir/out.diff")"
@@ -92,9 +106,54 @@ grep -q 'nothing written' refused.err || fail "the refusal does not say that not
 status=0
 run unfinished.f -o never.f 2>/dev/null || status=$?
 [ "$status" = 1 ] && [ ! -e never.f ] || fail "refused input still wrote -o (status $status)"
+# An included file that changes gets a copy beside the output, which the
+# prepared file names; the original is never touched, and a file of the copy's
+# name that this command did not write is never overwritten.
+mkdir -p src out
+printf '      PROGRAM P\n      CALL T(1.0)\n      END\n      INCLUDE '"'"'subs.inc'"'"'\n' >src/main.f
+printf '      SUBROUTINE T(X)\n      PRINT *, SQRT(X)\n      END\n' >src/subs.inc
+cp src/subs.inc subs.orig
+run src/main.f -o out/main.f 2>copy.err || fail "a changed include with -o: $(cat copy.err)"
+cmp -s src/subs.inc subs.orig || fail "the included file was changed"
+grep -qx "      INCLUDE 'main.f.1.subs.inc'" out/main.f || fail "the prepared file does not name the copy"
+[ "$(sed -n 1p out/main.f.1.subs.inc)" = "C     Prepared by quelbin-f77-use from src/subs.inc" ] &&
+  grep -qx '      USE QUELBIN_INTRINSICS, ONLY: SQRT' out/main.f.1.subs.inc || fail "the copy: $(cat out/main.f.1.subs.inc)"
+cp out/main.f.1.subs.inc copy.first
+run src/main.f -o out/main.f 2>/dev/null && cmp -s out/main.f.1.subs.inc copy.first ||
+  fail "preparing again did not write the same copy"
+cp src/main.f inplace.f
+cp src/subs.inc .
+run --in-place inplace.f 2>/dev/null && grep -qx "      INCLUDE 'inplace.f.1.subs.inc'" inplace.f &&
+  [ -f inplace.f.1.subs.inc ] || fail "a changed include with --in-place"
+echo 'a file of the copy'"'"'s name' >out/main.f.1.subs.inc
+cp out/main.f main.before
+status=0
+run src/main.f -o out/main.f 2>foreign.err || status=$?
+[ "$status" = 1 ] && grep -q 'a file this command did not write' foreign.err &&
+  cmp -s out/main.f main.before || fail "a foreign file in the copy's place (status $status): $(cat foreign.err)"
+# An included file that cannot be read is named (not for root, who reads it anyway).
+if [ "$(id -u)" != 0 ]; then
+  cp src/main.f locked.f
+  printf '      SUBROUTINE T\n      END\n' >locked.inc
+  sed -i 's/subs.inc/locked.inc/' locked.f
+  chmod 000 locked.inc
+  run locked.f >/dev/null 2>locked.err && fail "an unreadable include was accepted"
+  grep -q "locked.f:4: error: cannot read the included file locked.inc: Permission denied" locked.err ||
+    fail "an unreadable include: $(cat locked.err)"
+  chmod 600 locked.inc
+fi
+# -- ends the options: a file whose name starts with '-' is a file.
+cp original.f ./-dash.f
+run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' dash.out ||
+  fail "-- then a file named -dash.f: $(cat dash.out)"
+# No temporary file is left beside the output.
+[ -z "$(find . -name '*.XXXXXX' -o -name 'written.f.*' -o -name 'prog.f.??????')" ] ||
+  fail "temporary files left: $(ls)"
+
 # Usage errors.
 for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate prog.f" \
-                 "--line-length 6 prog.f" "--line-length 80x prog.f" "prog.f --line-length"; do
+                 "--line-length 6 prog.f" "--line-length 80x prog.f" "prog.f --line-length" \
+                 "--keep-gnu-intrinsics=SQRT prog.f" "--keep-gnu-intrinsics= prog.f" "prog.f -I"; do
   status=0
   read -r -a words <<<"$arguments"
   run "${words[@]}" >/dev/null 2>usage.err || status=$?

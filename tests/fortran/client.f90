@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A Fortran program that uses libquelbin through the installed module, as a
 ! client would: entry points of every family, in both forms, each result
 ! compared bit for bit with the value it must have. The operands are volatile,

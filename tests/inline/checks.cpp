@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the inline forms leave as it was: the name of an entry point, taken
 // without a call, is the exported function; the header offers the forms
 // exactly under the options where it promises the exported bits; and a form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // context_check.h: runs one caller context of contexts.h, around the inline
 // form and around the exported call, and compares the two bit for bit. Used by
 // the inline checks and by the differential fuzz target; compiled with the
@@ -59,26 +60,44 @@ Float cancelling(Float result)
 // caller's arithmetic: z - AIMAG(CONJG(x)) computed as z + AIMAG(x). Where
 // that part is a NaN, the caller's result is then the NaN of the other sign,
 // as the header says; the payload stays.
-inline bool same_but_for_a_negation(const char *name, float inline_result, float exported_result)
+inline bool same_but_for_the_compiler(const char *name, float inline_result, float exported_result)
 {
     return std::strcmp(name, "qb_conjg") == 0 && std::isnan(inline_result)
            && std::bit_cast<std::uint32_t>(inline_result)
                   == (std::bit_cast<std::uint32_t>(exported_result) ^ 0x80000000u);
 }
-inline bool same_but_for_a_negation(const char *, double, double) { return false; }
+// On POWER a scalar conversion of a signalling REAL NaN to DOUBLE PRECISION
+// keeps it signalling and a vector one quiets it, and which the loop gets is
+// the compiler's choice: DBLE's NaN may differ in its quiet bit alone, as the
+// header says.
+inline bool same_but_for_the_compiler(const char *name, double inline_result,
+                                      double exported_result)
+{
+#if defined(__powerpc64__)
+    const std::uint64_t quiet = 0x0008000000000000u;
+    return (std::strcmp(name, "qb_dble_r") == 0 || std::strcmp(name, "qb_dble_cx") == 0)
+           && std::isnan(inline_result) && std::isnan(exported_result)
+           && (std::bit_cast<std::uint64_t>(inline_result) | quiet)
+                  == (std::bit_cast<std::uint64_t>(exported_result) | quiet);
+#else
+    (void)name, (void)inline_result, (void)exported_result;
+    return false;
+#endif
+}
 
 template <class Float>
 int count_differences(const inline_context &context, int count, const inline_context_operands &o,
-                      const Float (&inline_results)[3][INLINE_CONTEXT_ELEMENTS],
-                      const Float (&exported_results)[3][INLINE_CONTEXT_ELEMENTS], std::string &first)
+                      const Float (&inline_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
+                      const Float (&exported_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
+                      std::string &first)
 {
-    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z"};
+    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z", "f(x * 3)"};
     int found = 0;
-    for (int shape = 0; shape < 3; ++shape)
+    for (int shape = 0; shape < INLINE_CONTEXT_SHAPES; ++shape)
         for (int k = 0; k < count; ++k) {
             const Float a = inline_results[shape][k];
             const Float b = exported_results[shape][k];
-            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_a_negation(context.name, a, b))
+            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_the_compiler(context.name, a, b))
                 continue;
             if (found++ == 0)
                 first = std::string(context.name) + show_operands(o, context.operands, k) + " in "
@@ -92,7 +111,9 @@ int count_differences(const inline_context &context, int count, const inline_con
 // differ, and the first of them described in `first`. The z of each element
 // is set here. The scale is 1: the caller's own product by it may or may not
 // be fused with the caller's sum, at the compiler's choice, and by a 1 that
-// the compiler cannot see both give the same bits.
+// the compiler cannot see both give the same bits. The operands are scaled by
+// 3, so that a product of the caller's that a rule fused with a sum of its
+// own would show.
 inline int context_differences(const inline_context &context, int count,
                                inline_context_operands &o, inline_context_results &inline_results,
                                inline_context_results &exported_results, std::string &first)
@@ -101,13 +122,13 @@ inline int context_differences(const inline_context &context, int count,
         o.z_r[k] = 0;
         o.z_d[k] = 0;
     }
-    context.exported(count, &o, 1.0, &exported_results);
+    context.exported(count, &o, 1.0, 3.0, &exported_results);
     for (int k = 0; k < count; ++k) {
         o.z_r[k] = cancelling(exported_results.r[0][k]);
         o.z_d[k] = cancelling(exported_results.d[0][k]);
     }
-    context.exported(count, &o, 1.0, &exported_results);
-    context.inline_form(count, &o, 1.0, &inline_results);
+    context.exported(count, &o, 1.0, 3.0, &exported_results);
+    context.inline_form(count, &o, 1.0, 3.0, &inline_results);
     if (context.result == 'd')
         return count_differences(context, count, o, inline_results.d, exported_results.d, first);
     return count_differences(context, count, o, inline_results.r, exported_results.r, first);

@@ -1,34 +1,42 @@
+/* SPDX-License-Identifier: MIT */
 /* contexts.c: the loops declared in contexts.h, compiled with the options of
  * a translated program (never the library's own) and with QUELBIN_INLINE.
  */
 #define QUELBIN_INLINE 1
 #include "contexts.h"
 
-/* Operand k at each position, for each string of operand codes. */
-#define QB_CONTEXT_AT_i(o, at, k) (o)->i[at][k]
-#define QB_CONTEXT_AT_r(o, at, k) (o)->r[at][k]
-#define QB_CONTEXT_AT_d(o, at, k) (o)->d[at][k]
-#define QB_CONTEXT_AT_c(o, at, k) (o)->c[at][k]
-#define QB_CONTEXT_1(a, o, k) (QB_CONTEXT_AT_##a(o, 0, k))
-#define QB_CONTEXT_2(a, b, o, k) (QB_CONTEXT_AT_##a(o, 0, k), QB_CONTEXT_AT_##b(o, 1, k))
-#define QB_CONTEXT_ARGS_c(o, k) QB_CONTEXT_1(c, o, k)
-#define QB_CONTEXT_ARGS_d(o, k) QB_CONTEXT_1(d, o, k)
-#define QB_CONTEXT_ARGS_i(o, k) QB_CONTEXT_1(i, o, k)
-#define QB_CONTEXT_ARGS_r(o, k) QB_CONTEXT_1(r, o, k)
-#define QB_CONTEXT_ARGS_cc(o, k) QB_CONTEXT_2(c, c, o, k)
-#define QB_CONTEXT_ARGS_ci(o, k) QB_CONTEXT_2(c, i, o, k)
-#define QB_CONTEXT_ARGS_cr(o, k) QB_CONTEXT_2(c, r, o, k)
-#define QB_CONTEXT_ARGS_dd(o, k) QB_CONTEXT_2(d, d, o, k)
-#define QB_CONTEXT_ARGS_di(o, k) QB_CONTEXT_2(d, i, o, k)
-#define QB_CONTEXT_ARGS_dr(o, k) QB_CONTEXT_2(d, r, o, k)
-#define QB_CONTEXT_ARGS_ic(o, k) QB_CONTEXT_2(i, c, o, k)
-#define QB_CONTEXT_ARGS_id(o, k) QB_CONTEXT_2(i, d, o, k)
-#define QB_CONTEXT_ARGS_ii(o, k) QB_CONTEXT_2(i, i, o, k)
-#define QB_CONTEXT_ARGS_ir(o, k) QB_CONTEXT_2(i, r, o, k)
-#define QB_CONTEXT_ARGS_rc(o, k) QB_CONTEXT_2(r, c, o, k)
-#define QB_CONTEXT_ARGS_rd(o, k) QB_CONTEXT_2(r, d, o, k)
-#define QB_CONTEXT_ARGS_ri(o, k) QB_CONTEXT_2(r, i, o, k)
-#define QB_CONTEXT_ARGS_rr(o, k) QB_CONTEXT_2(r, r, o, k)
+/* Operand k at each position, for each string of operand codes; with the
+   last argument S, a REAL or DOUBLE PRECISION operand comes as its product by
+   the scale, made by the caller. */
+#define QB_CONTEXT_SCALE_r_S *scale_r
+#define QB_CONTEXT_SCALE_d_S *scale_d
+#define QB_CONTEXT_SCALE_i_S
+#define QB_CONTEXT_SCALE_c_S
+#define QB_CONTEXT_SCALE_r_
+#define QB_CONTEXT_SCALE_d_
+#define QB_CONTEXT_SCALE_i_
+#define QB_CONTEXT_SCALE_c_
+#define QB_CONTEXT_AT(a, o, at, k, s) ((o)->a[at][k] QB_CONTEXT_SCALE_##a##_##s)
+#define QB_CONTEXT_1(a, o, k, s) (QB_CONTEXT_AT(a, o, 0, k, s))
+#define QB_CONTEXT_2(a, b, o, k, s) (QB_CONTEXT_AT(a, o, 0, k, s), QB_CONTEXT_AT(b, o, 1, k, s))
+#define QB_CONTEXT_ARGS_c(o, k, s) QB_CONTEXT_1(c, o, k, s)
+#define QB_CONTEXT_ARGS_d(o, k, s) QB_CONTEXT_1(d, o, k, s)
+#define QB_CONTEXT_ARGS_i(o, k, s) QB_CONTEXT_1(i, o, k, s)
+#define QB_CONTEXT_ARGS_r(o, k, s) QB_CONTEXT_1(r, o, k, s)
+#define QB_CONTEXT_ARGS_cc(o, k, s) QB_CONTEXT_2(c, c, o, k, s)
+#define QB_CONTEXT_ARGS_ci(o, k, s) QB_CONTEXT_2(c, i, o, k, s)
+#define QB_CONTEXT_ARGS_cr(o, k, s) QB_CONTEXT_2(c, r, o, k, s)
+#define QB_CONTEXT_ARGS_dd(o, k, s) QB_CONTEXT_2(d, d, o, k, s)
+#define QB_CONTEXT_ARGS_di(o, k, s) QB_CONTEXT_2(d, i, o, k, s)
+#define QB_CONTEXT_ARGS_dr(o, k, s) QB_CONTEXT_2(d, r, o, k, s)
+#define QB_CONTEXT_ARGS_ic(o, k, s) QB_CONTEXT_2(i, c, o, k, s)
+#define QB_CONTEXT_ARGS_id(o, k, s) QB_CONTEXT_2(i, d, o, k, s)
+#define QB_CONTEXT_ARGS_ii(o, k, s) QB_CONTEXT_2(i, i, o, k, s)
+#define QB_CONTEXT_ARGS_ir(o, k, s) QB_CONTEXT_2(i, r, o, k, s)
+#define QB_CONTEXT_ARGS_rc(o, k, s) QB_CONTEXT_2(r, c, o, k, s)
+#define QB_CONTEXT_ARGS_rd(o, k, s) QB_CONTEXT_2(r, d, o, k, s)
+#define QB_CONTEXT_ARGS_ri(o, k, s) QB_CONTEXT_2(r, i, o, k, s)
+#define QB_CONTEXT_ARGS_rr(o, k, s) QB_CONTEXT_2(r, r, o, k, s)
 
 /* The call as a program writes it, so that the header's function-like macro
    expands (the name meets its arguments when the line is rescanned), or, with
@@ -36,20 +44,26 @@
 #define QB_CONTEXT_CALL(name, args) name args
 #define QB_CONTEXT_EXPORTED(name, args) (name) args
 
-/* The three loops, each on its own so that each may be vectorised. A REAL or
+/* The four loops, each on its own so that each may be vectorised. A REAL or
    DOUBLE PRECISION result takes part whole; a COMPLEX one by its parts. */
 #define QB_CONTEXT_LOOPS(function, call, name, args, Float, z, part0, part1)            \
     static void function(int count, const struct inline_context_operands *o, double scale, \
-                         struct inline_context_results *out)                             \
+                         double operand_scale, struct inline_context_results *out)        \
     {                                                                                    \
         const Float c = (Float)scale;                                                    \
+        const float scale_r = (float)operand_scale;                                      \
+        const double scale_d = operand_scale;                                            \
         int k;                                                                           \
+        (void)scale_r;                                                                   \
+        (void)scale_d;                                                                   \
         for (k = 0; k < count; k++)                                                      \
-            out->z[0][k] = call(name, args(o, k)) part0 + o->z_##z[k];                   \
+            out->z[0][k] = call(name, args(o, k, )) part0 + o->z_##z[k];                 \
         for (k = 0; k < count; k++)                                                      \
-            out->z[1][k] = o->z_##z[k] - call(name, args(o, k)) part1;                   \
+            out->z[1][k] = o->z_##z[k] - call(name, args(o, k, )) part1;                 \
         for (k = 0; k < count; k++)                                                      \
-            out->z[2][k] = call(name, args(o, k)) part1 * c + o->z_##z[k];               \
+            out->z[2][k] = call(name, args(o, k, )) part1 * c + o->z_##z[k];             \
+        for (k = 0; k < count; k++)                                                      \
+            out->z[3][k] = call(name, args(o, k, S)) part0;                              \
     }
 #define QB_CONTEXT_PAIR(name, args, Float, z, part0, part1)                              \
     QB_CONTEXT_LOOPS(inline_context_##name, QB_CONTEXT_CALL, name, args, Float, z, part0, part1) \

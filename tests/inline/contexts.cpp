@@ -1,2 +1,3 @@
+// SPDX-License-Identifier: MIT
 // The same loops compiled as C++, as a translated program may be.
 #include "contexts.c"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* contexts.h: the inline forms in the caller's own arithmetic. Where a form
  * is expanded, the compiler optimises it together with the code around it:
  * it may fuse a product of the form with a sum of the caller's into one
@@ -5,11 +6,12 @@
  * contexts.c, compiled like forms.c with the options of a translated program,
  * defines for every entry point with a REAL, DOUBLE PRECISION or COMPLEX
  * result, and for REAL and DOUBLE PRECISION ** INTEGER with exponents written
- * as literals, the same three loops twice, once around the inline form and
+ * as literals, the same four loops twice, once around the inline form and
  * once around the exported call:
- *   f(x) + z,   z - f(x),   f(x) * scale + z
- * (a COMPLEX result gives its real part to the first and its imaginary part to
- * the others). Both loops must leave the same bits.
+ *   f(x) + z,   z - f(x),   f(x) * scale + z,   f(x * operand_scale)
+ * (a COMPLEX result gives its real part to the first and the last and its
+ * imaginary part to the others; in the last, each REAL or DOUBLE PRECISION
+ * operand is the caller's product). Both loops must leave the same bits.
  */
 #ifndef QUELBIN_TESTS_INLINE_CONTEXTS_H
 #define QUELBIN_TESTS_INLINE_CONTEXTS_H
@@ -32,15 +34,17 @@ struct inline_context_operands {
     double z_d[INLINE_CONTEXT_ELEMENTS];
 };
 
-/* The three loops' results, in the type of the entry point's result (COMPLEX
+/* The four loops' results, in the type of the entry point's result (COMPLEX
    in REAL). */
+#define INLINE_CONTEXT_SHAPES 4
 struct inline_context_results {
-    float r[3][INLINE_CONTEXT_ELEMENTS];
-    double d[3][INLINE_CONTEXT_ELEMENTS];
+    float r[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS];
+    double d[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS];
 };
 
 typedef void (*inline_context_function)(int count, const struct inline_context_operands *operands,
-                                        double scale, struct inline_context_results *results);
+                                        double scale, double operand_scale,
+                                        struct inline_context_results *results);
 
 struct inline_context {
     const char *name;     /* the entry point, with the exponent where it is a literal */

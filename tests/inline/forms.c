@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* forms.c: the definitions declared in forms.h, compiled with the options of
  * a translated program (never the library's own) and with QUELBIN_INLINE.
  */

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* forms.h: every entry point of entry_points.def as a function of its own,
  * inline_form_<name>, whose body is a call written as a program writes it:
  * compiled with QUELBIN_INLINE, it expands the inline form where there is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs libquelbin into a temporary prefix and uses the installed copy as a
 # client would. One step per ctest entry:
 #   check.sh install       cmake --install, then the files and links installed
@@ -70,17 +71,22 @@ install)
               "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
-              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval"; do
+              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval" \
+              "$QB_PREFIX/bin/quelbin-f77-use" "$QB_PREFIX/bin/quelbin-gfortran"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
   # The manual: the pages, and each entry point's name a link to its page.
   for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
               "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
-              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1"; do
+              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1" "$QB_PREFIX/share/man/man1/quelbin-gfortran.1"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
   [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
     || fail "qb_amod.3 is not a link to quelbin-remainder.3"
+  # The licence, with the documentation, and named in the pkg-config file.
+  cmp -s "$QB_SOURCE/LICENSE" "$QB_PREFIX/share/doc/quelbin/LICENSE" \
+    || fail "share/doc/quelbin/LICENSE is not the licence"
+  grep -qx 'License: MIT' "$lib/pkgconfig/quelbin.pc" || fail "quelbin.pc names no licence"
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quelbin-eval: calls one entry point of libquelbin with operands given on the
 // command line and prints the result in decimal and as its bit pattern.
 //

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prepares the Fortran 77 test programs with the installed quelbin-f77-use,
 # compiles them with the installed modules quelbin and quelbin_intrinsics,
 # links them through the counter library ahead of the installed libquelbin,
 # and runs them: each reference must call exactly its entry points and give
-# libquelbin's value (checks.f90).
+# libquelbin's value (checks.f90). The programs: every routed name
+# (intrinsics.f), the kinds of units (units.f), functions of the program named
+# as GNU Fortran's own intrinsics (gnunames.f), an include chain (includes.f),
+# free form (free.f90) and D lines both ways (dlines.f).
 #   check.sh value|cbr <counter library>
 # value prepares for module quelbin_intrinsics, cbr (--by-reference) for
 # quelbin_intrinsics_cbr. From the test's environment: the prefix QB_PREFIX and
@@ -45,13 +49,20 @@ done
   || fail "pkg-config's fortran_intrinsics_module is '${modules[1]}'"
 "$fc" "${flags[@]}" -c "${modules[@]}" || fail "the modules do not compile"
 "$fc" "${flags[@]}" -c "$here/checks.f90" -o checks.o || fail "checks.f90 does not compile"
-for program in intrinsics units; do
-  "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "$here/$program.f" \
-    -o "$program.f" 2>"$program.notes" || fail "quelbin-f77-use refused $program.f: $(cat "$program.notes")"
-  if [ "$program" = intrinsics ]; then
+# prepared NAME SOURCE PREPARED [COMMAND OPTION...] [-- COMPILER OPTION...]:
+# SOURCE prepared by the command into PREPARED, built as NAME, run.
+prepared() {
+  local name=$1 source=$2 prepared=$3 command=() compiler=() split=0
+  shift 3
+  for a in "$@"; do
+    if [ "$a" = -- ]; then split=1; elif [ $split = 0 ]; then command+=("$a"); else compiler+=("$a"); fi
+  done
+  "${emulator[@]}" "$QB_PREFIX/bin/quelbin-f77-use" "${options[@]}" "${command[@]}" "$here/$source" \
+    -o "$prepared" 2>"$name.notes" || fail "quelbin-f77-use refused $source: $(cat "$name.notes")"
+  if [ "$name" = intrinsics ]; then
     # Its main program references every name the module routes.
     only=$(awk '/^      USE QUELBIN_INTRINSICS/ { p = 1; print; next }
-                p && /^     &/ { print; next } p { exit }' "$program.f" \
+                p && /^     &/ { print; next } p { exit }' "$prepared" \
            | sed 's/.*ONLY://; s/^     &//' | tr -d ',' | tr ' ' '\n' | grep . | sort)
     public=$(awk '/^module quelbin_intrinsics$/ { m = 1 } m && /public ::/ { p = 1 }
                   p { print } p && !/&$/ { exit }' "$QB_PREFIX/include/quelbin_intrinsics.f90" \
@@ -60,14 +71,33 @@ for program in intrinsics units; do
 $(diff <(echo "$only") <(echo "$public"))"
   fi
   # The counter comes first in the search order, then the installed library.
-  "$fc" "${flags[@]}" "$program.f" checks.o quelbin_intrinsics.o quelbin.o -Wl,--no-as-needed \
-    "$counter" -L"$lib" -lquelbin -Wl,-rpath,"$(dirname "$counter")" -Wl,-rpath,"$lib" \
-    -o "$program" || fail "$program.f does not build once prepared"
+  "$fc" "${flags[@]}" "${compiler[@]}" "$prepared" checks.o quelbin_intrinsics.o quelbin.o \
+    -Wl,--no-as-needed "$counter" -L"$lib" -lquelbin -Wl,-rpath,"$(dirname "$counter")" \
+    -Wl,-rpath,"$lib" -o "$name" || fail "$source does not build once prepared"
   if [ ${#emulator[@]} -eq 0 ]; then
     # The library loaded is the installed one, whatever else the system has.
-    libraries=$(LD_TRACE_LOADED_OBJECTS=1 "./$program")
+    libraries=$(LD_TRACE_LOADED_OBJECTS=1 "./$name")
     grep -q "libquelbin.so.1 => $lib/libquelbin.so.1 " <<<"$libraries" \
-      || fail "$program does not load $lib/libquelbin.so.1: $libraries"
+      || fail "$name does not load $lib/libquelbin.so.1: $libraries"
   fi
-  QB_FORMS=$forms "${emulator[@]}" "./$program" || fail "$program failed"
-done
+  QB_FORMS=$forms "${emulator[@]}" "./$name" >"$name.out" || fail "$name failed: $(cat "$name.out")"
+  cat "$name.out"
+}
+
+prepared intrinsics intrinsics.f intrinsics.f
+prepared units units.f units.f
+# The program's own functions of GNU Fortran's intrinsic names.
+prepared gnunames gnunames.f gnunames.f
+# An include chain, found as GNU Fortran finds it: beside the file compiled,
+# then in the -I directories (the prepared file is elsewhere, so its compiler
+# is told where the originals are; the changed included file's copy is beside
+# the prepared file, which the compiler looks in first).
+prepared includes includes.f includes.f -I "$here/inc/more" -- -I "$here" -I "$here/inc/more"
+[ -f includes.f.1.unit.inc ] || fail "no prepared copy of inc/unit.inc beside includes.f"
+# Free form.
+prepared free free.f90 free.f90
+# D lines, both ways (GNU Fortran, given neither option, refuses them).
+prepared dlines dlines.f dlines.f -- -fd-lines-as-comments
+grep -qx 'D lines as comments' dlines.out || fail "D lines were not comments by default"
+prepared dlines-code dlines.f dlines-code.f --d-lines-as-code -- -fd-lines-as-code
+grep -qx 'D lines as code' dlines-code.out || fail "D lines were not code with -fd-lines-as-code"

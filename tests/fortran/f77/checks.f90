@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The checks that the Fortran 77 test programs call, compiled as it is (not
 ! prepared by quelbin-f77-use, so every intrinsic here is the compiler's).
 !

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shared library that stands between a program and libquelbin: it defines
 // every entry point, writes its name into a log, and calls the library's own
 // (found with dlsym(RTLD_NEXT), so this library must come first in the search

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     Every Fortran 77 intrinsic name, generic and specific, referenced
 C     with operands where the compiler's own intrinsics and libquelbin's
 C     differ. Prepared by quelbin-f77-use and compiled with module

@@ -1,3 +1,4 @@
+C     SPDX-License-Identifier: MIT
 C     A main program without a PROGRAM statement, its units after it,
 C     sequence fields in columns 73 to 80 that name intrinsics, a
 C     character constant continued across lines, a BLOCK DATA unit,

@@ -1,0 +1,4 @@
+C     SPDX-License-Identifier: MIT
+      PROGRAM REFUSE
+      X = 'not closed
+      END

@@ -1,0 +1,896 @@
+// SPDX-License-Identifier: MIT
+// Analysis: program units, their declarations and references, and the lines
+// each unit is given.
+
+#include "analysis.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace qb77 {
+
+namespace {
+
+struct Routed {
+    const char *name;
+    int fewest, most;
+};
+
+const Routed routed_names[] = {
+#define QB_ROUTED(name, fewest, most) {name, fewest, most},
+#include "intrinsic_names.inc"
+#undef QB_ROUTED
+};
+
+const Routed *find_routed(const std::string &name) {
+    for (const Routed &r : routed_names)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+// GNU Fortran's intrinsics outside Fortran 77, and whether only -fdec adds one.
+const std::map<std::string, bool> &gnu_names() {
+    static const std::map<std::string, bool> names = {
+#define QB_GNU_NAME(name, dec) {name, (dec) != 0},
+#include "gnu_names.inc"
+#undef QB_GNU_NAME
+    };
+    return names;
+}
+
+bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// What one program unit references and declares.
+struct Unit {
+    std::string description;  // "SUBROUTINE S", "the main program", ...
+    int home = 0;             // the instance of its first statement
+    Position use_at;          // where the USE lines go
+    std::optional<size_t> last_implicit;   // flat index of its last IMPLICIT statement's last line
+    bool implicit_none = false;
+    bool prepared = false;    // it already uses the module
+    bool opaque = false;      // holds what this command does not read: left as it is
+    int depth = 0;            // of units and interface blocks inside an opaque one
+    int interface_depth = 0;  // inside INTERFACE ... END INTERFACE
+    std::map<std::string, size_t> referenced;       // routed names called, first line
+    std::set<std::string> declared;                 // the unit's own names
+    std::map<std::string, size_t> typed;            // routed names in a type statement
+    std::set<std::string> typed_names;              // every name given a type
+    std::map<std::string, size_t> intrinsic;        // routed names in an INTRINSIC statement
+    std::map<std::string, size_t> in_declaration;   // referenced where a constant is needed
+    std::map<std::string, size_t> gnu_called;       // GNU Fortran's names called as functions
+    std::map<std::string, size_t> gnu_in_constant;  // and where a constant is needed
+    std::map<std::string, size_t> unread;           // names in statements this command does not know
+    struct Miscounted {
+        std::string name;
+        size_t line;
+        std::string message;
+    };
+    std::vector<Miscounted> miscounted;   // references with more operands than the module takes
+    std::vector<std::pair<size_t, std::string>> notes;   // flat line, message
+    size_t first = 0;         // flat index of its first statement
+};
+
+// Reads one statement of a unit.
+class Analyser {
+public:
+    Analyser(Unit &unit, const Statement &s) : u(unit), st(s), t(s.text) {}
+
+    // Returns an error message when the statement is not Fortran 77 as read here.
+    std::optional<std::string> statement(size_t from = 0);
+
+    // Every name in the statement that an intrinsic has: it stays the
+    // compiler's in this unit (a statement this command does not read).
+    void unread_names() {
+        for (size_t k = 0; k < t.size();) {
+            if (is_alpha(t[k]) && (k == 0 || !is_name_char(t[k - 1]))) {
+                size_t end = name_end(k);
+                std::string name = t.substr(k, end - k);
+                if (find_routed(name) || is_gnu_intrinsic(name)) u.unread.emplace(name, line_at(k));
+                k = end;
+            } else {
+                ++k;
+            }
+        }
+    }
+
+private:
+    Unit &u;
+    const Statement &st;
+    const std::string &t;
+
+    size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
+    bool starts(size_t k, const char *word) const { return t.compare(k, std::strlen(word), word) == 0; }
+
+    size_t match_paren(size_t open) const {
+        int depth = 0;
+        for (size_t k = open; k < t.size(); ++k) {
+            if (t[k] == '(') ++depth;
+            if (t[k] == ')' && --depth == 0) return k;
+        }
+        return std::string::npos;
+    }
+
+    // The index of c at parenthesis depth 0 in [from, to), or npos.
+    size_t find_top(char c, size_t from, size_t to = std::string::npos) const {
+        int depth = 0;
+        for (size_t k = from; k < std::min(to, t.size()); ++k) {
+            if (t[k] == '(') ++depth;
+            else if (t[k] == ')') --depth;
+            else if (t[k] == c && depth == 0) return k;
+        }
+        return std::string::npos;
+    }
+
+    size_t name_end(size_t k) const {
+        while (k < t.size() && is_name_char(t[k])) ++k;
+        return k;
+    }
+
+    void note(size_t at, const std::string &message) { u.notes.push_back({line_at(at), message}); }
+
+    void expression(size_t from, size_t to, bool constant);
+    void declare_names(size_t from, size_t to);
+    void entities(size_t from, bool typed, bool arrays);
+    std::optional<std::string> type_statement(size_t after_type);
+    std::optional<std::string> header_arguments(size_t from);
+};
+
+// Scans [from, to) for references: NAME( is a call, a bare NAME a variable
+// (or a procedure passed as an argument); numbers, dotted operators and
+// constants are stepped over. `constant`: the expression must be constant (a
+// PARAMETER value or a bound), where no library call may stand.
+void Analyser::expression(size_t from, size_t to, bool constant) {
+    to = std::min(to, t.size());
+    size_t k = from;
+    while (k < to) {
+        char c = t[k];
+        if (c == '*' && k + 1 < to && t[k + 1] == '*') {
+            note(k, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
+            k += 2;
+            continue;
+        }
+        if (c == '.') {
+            size_t j = k + 1;
+            while (j < to && is_alpha(t[j])) ++j;
+            if (j > k + 1 && j < to && t[j] == '.') {
+                k = j + 1;   // .AND., .EQ., .TRUE. ...
+                continue;
+            }
+            ++k;
+            while (k < to && is_digit(t[k])) ++k;
+            continue;
+        }
+        if (is_digit(c)) {
+            while (k < to && is_digit(t[k])) ++k;
+            if (k < to && t[k] == '.') {
+                size_t j = k + 1;
+                while (j < to && is_alpha(t[j])) ++j;
+                bool operator_follows = j > k + 1 && j < to && t[j] == '.' &&
+                                        !(j == k + 2 && (t[k + 1] == 'E' || t[k + 1] == 'D'));
+                if (!operator_follows) {
+                    ++k;
+                    while (k < to && is_digit(t[k])) ++k;
+                }
+            }
+            if (k < to && (t[k] == 'E' || t[k] == 'D' || t[k] == 'Q')) {
+                size_t j = k + 1;
+                if (j < to && (t[j] == '+' || t[j] == '-')) ++j;
+                if (j < to && is_digit(t[j])) {
+                    k = j;
+                    while (k < to && is_digit(t[k])) ++k;
+                }
+            }
+            continue;
+        }
+        if (!is_alpha(c)) {
+            ++k;
+            continue;
+        }
+        size_t end = std::min(name_end(k), to);
+        std::string name = t.substr(k, end - k);
+        bool call = end < to && t[end] == '(';
+        const Routed *r = find_routed(name);
+        size_t close = call ? match_paren(end) : std::string::npos;
+        if (call && (close == std::string::npos || close >= to)) {
+            k = end;
+            continue;
+        }
+        if (call && r) {
+            int count = 1;
+            if (close == end + 1) count = 0;
+            for (size_t j = end + 1, depth = 0; j < close; ++j) {
+                if (t[j] == '(') ++depth;
+                else if (t[j] == ')') --depth;
+                else if (t[j] == ',' && depth == 0) ++count;
+            }
+            if (constant) {
+                u.in_declaration.emplace(name, line_at(k));
+            } else {
+                u.referenced.emplace(name, line_at(k));
+                if (count < r->fewest || count > r->most) {
+                    // Noted once the name is known to be the intrinsic's, not an array's.
+                    std::string range = r->fewest == r->most
+                                            ? std::to_string(r->fewest)
+                                            : std::to_string(r->fewest) + " to " + std::to_string(r->most);
+                    u.miscounted.push_back(
+                        {name, line_at(k), name + " with " + std::to_string(count) +
+                                               (count == 1 ? " argument" : " arguments") +
+                                               " stays with the compiler (the module takes " + range +
+                                               ")"});
+                }
+            }
+        } else if (call && is_gnu_intrinsic(name)) {
+            if (find_top(':', end + 1, close) != std::string::npos)
+                u.declared.insert(name);   // a substring: the name is a CHARACTER variable's
+            else if (constant)
+                u.gnu_in_constant.emplace(name, line_at(k));
+            else
+                u.gnu_called.emplace(name, line_at(k));
+        } else if (!call && r) {
+            char before = k > 0 ? t[k - 1] : '\0';
+            char after = end < t.size() ? t[end] : '\0';
+            bool argument = (before == '(' || before == ',') && (after == ')' || after == ',');
+            if (u.intrinsic.count(name) && argument)
+                note(k, name + " is passed as an actual argument: the compiler's intrinsic is passed");
+            else
+                u.declared.insert(name);   // a variable of the unit
+        } else if (!call && is_gnu_intrinsic(name)) {
+            u.declared.insert(name);   // a variable of the unit (or a procedure it passes)
+        }
+        k = end;
+    }
+}
+
+// Every name in [from, to) is one of the unit's own (EQUIVALENCE, SAVE, ...).
+void Analyser::declare_names(size_t from, size_t to) {
+    for (size_t k = from; k < std::min(to, t.size());) {
+        if (is_alpha(t[k])) {
+            size_t end = name_end(k);
+            u.declared.insert(t.substr(k, end - k));
+            k = end;
+        } else if (is_digit(t[k])) {
+            k = name_end(k);
+        } else {
+            ++k;
+        }
+    }
+}
+
+// An entity list: name [(bounds)] [*length] [/values/] [= value], ... (type
+// statements, DIMENSION, COMMON with its /block/ names). `arrays`: a
+// DIMENSION attribute made every entity an array. A name given only a type
+// stays what it was (a function of that type, or a variable).
+void Analyser::entities(size_t k, bool typed, bool arrays) {
+    while (k < t.size()) {
+        char c = t[k];
+        if (c == ',') {
+            ++k;
+        } else if (c == '/') {
+            // A common block name, or the values of a type statement.
+            size_t close = t.find('/', k + 1);
+            if (close == std::string::npos) close = t.size();
+            k = close + 1;
+        } else if (c == '=') {
+            // An initial value (type statements of Fortran 90): a constant.
+            size_t from = k + (k + 1 < t.size() && t[k + 1] == '>' ? 2 : 1);
+            size_t next = find_top(',', from);
+            if (next == std::string::npos) next = t.size();
+            expression(from, next, true);
+            k = next;
+        } else if (is_alpha(c)) {
+            size_t end = name_end(k);
+            std::string name = t.substr(k, end - k);
+            k = end;
+            bool bounds = k < t.size() && t[k] == '(';
+            if (bounds) {
+                size_t close = match_paren(k);
+                if (close == std::string::npos) close = t.size() - 1;
+                expression(k + 1, close, true);
+                k = close + 1;
+            }
+            if (typed) u.typed_names.insert(name);
+            if (typed && !bounds && !arrays && find_routed(name)) u.typed.emplace(name, line_at(k - 1));
+            if (!typed || bounds || arrays || !is_gnu_intrinsic(name)) u.declared.insert(name);
+            if (k < t.size() && t[k] == '*') {
+                ++k;
+                if (k < t.size() && t[k] == '(') {
+                    size_t close = match_paren(k);
+                    expression(k + 1, close, true);
+                    k = close == std::string::npos ? t.size() : close + 1;
+                } else {
+                    while (k < t.size() && is_digit(t[k])) ++k;
+                }
+            }
+        } else {
+            ++k;
+        }
+    }
+}
+
+// The rest of a type statement after its type word: a length or kind
+// (*8, *(*), (KIND=8), (LEN=10)), attributes before '::', the entities.
+std::optional<std::string> Analyser::type_statement(size_t j) {
+    if (j < t.size() && t[j] == '*') {
+        ++j;
+        if (j < t.size() && t[j] == '(') {
+            size_t close = match_paren(j);
+            if (close == std::string::npos) return std::string("a '(' is not closed");
+            j = close + 1;
+        } else {
+            while (j < t.size() && is_digit(t[j])) ++j;
+        }
+    } else if (j < t.size() && t[j] == '(' && t.find("::", j) != std::string::npos) {
+        size_t close = match_paren(j);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        expression(j + 1, close, true);
+        j = close + 1;
+    }
+    bool arrays = false;
+    size_t colons = t.find("::", j);
+    if (j < t.size() && t[j] == ',' && colons != std::string::npos) {
+        // Attributes: DIMENSION(...) makes arrays, EXTERNAL and INTRINSIC say
+        // what the names are, PARAMETER makes the values constants.
+        for (size_t a = j + 1; a < colons;) {
+            size_t end = name_end(a);
+            std::string attribute = t.substr(a, end - a);
+            size_t next = find_top(',', end, colons);
+            if (next == std::string::npos) next = colons;
+            if (attribute == "DIMENSION") {
+                arrays = true;
+                expression(end, next, true);
+            } else if (attribute == "EXTERNAL") {
+                declare_names(colons + 2, t.size());
+            } else if (attribute == "INTRINSIC") {
+                for (size_t k = colons + 2; k < t.size();) {
+                    size_t e = name_end(k);
+                    std::string name = t.substr(k, e - k);
+                    if (find_routed(name)) u.intrinsic.emplace(name, line_at(k));
+                    else if (!name.empty()) u.declared.insert(name);
+                    k = e == k ? k + 1 : e;
+                }
+            }
+            a = next + 1;
+        }
+        j = colons;
+    }
+    if (starts(j, "::")) j += 2;
+    entities(j, true, arrays);
+    return std::nullopt;
+}
+
+// The dummy arguments of FUNCTION, SUBROUTINE and ENTRY: names of the unit.
+std::optional<std::string> Analyser::header_arguments(size_t k) {
+    if (k >= t.size()) return std::nullopt;
+    if (t[k] != '(') return std::string("unexpected '") + t[k] + "' after the name";
+    size_t close = match_paren(k);
+    if (close == std::string::npos) return std::string("a '(' is not closed");
+    if (close + 1 != t.size()) return std::string("text after the dummy arguments");
+    declare_names(k + 1, close);
+    return std::nullopt;
+}
+
+const char *const type_words[] = {"DOUBLEPRECISION", "DOUBLECOMPLEX", "CHARACTER", "INTEGER",
+                                  "COMPLEX", "LOGICAL", "REAL", "BYTE"};
+
+std::optional<std::string> Analyser::statement(size_t k) {
+    // IF (condition) statement, IF (e) l1, l2, l3, IF (condition) THEN.
+    for (const char *word : {"IF(", "ELSEIF("}) {
+        size_t open = k + std::strlen(word) - 1;
+        if (!starts(k, word)) continue;
+        size_t close = match_paren(open);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        if (close + 1 < t.size() && t[close + 1] == '=') break;   // an array element IF(I) = ...
+        expression(open + 1, close, false);
+        size_t rest = close + 1;
+        if (rest == t.size()) return std::string("nothing after IF (...)");
+        if (t.compare(rest, std::string::npos, "THEN") == 0) return std::nullopt;
+        if (is_digit(t[rest])) return std::nullopt;   // arithmetic IF
+        return statement(rest);
+    }
+
+    size_t equals = find_top('=', k);
+    if (equals != std::string::npos && t.find("::", k) == std::string::npos) {
+        size_t comma = find_top(',', equals + 1);
+        if (starts(k, "DO") && comma != std::string::npos) {
+            // DO [label[,]] variable = first, last [, step]
+            size_t v = k + 2;
+            while (v < equals && is_digit(t[v])) ++v;
+            if (v < equals && t[v] == ',') ++v;
+            declare_names(v, equals);
+            expression(equals + 1, t.size(), false);
+            return std::nullopt;
+        }
+        if (comma == std::string::npos) {
+            // An assignment, or a statement function: the name on the left
+            // is the unit's own, its subscripts are expressions.
+            size_t end = name_end(k);
+            if (end == k || !is_alpha(t[k])) return std::string("an assignment to no name");
+            // Its left side is a variable, an array element or a substring:
+            // NAME, NAME(...), NAME(...)(...), not WHERE (mask) A = B.
+            size_t left = end;
+            for (int parts = 0; parts < 2 && left < equals && t[left] == '('; ++parts) {
+                size_t close = match_paren(left);
+                if (close == std::string::npos) break;
+                left = close + 1;
+            }
+            if (left != equals) return std::string("not a statement of Fortran 77 that this command knows");
+            u.declared.insert(t.substr(k, end - k));
+            expression(end, equals, false);
+            expression(equals + 1, t.size(), false);
+            return std::nullopt;
+        }
+    }
+
+    auto word = [&](const char *w) { return starts(k, w); };
+    auto after = [&](const char *w) { return k + std::strlen(w); };
+
+    if (word("ENDIF") || word("ENDDO") || word("ELSE") || word("CONTINUE") ||
+        word("IMPLICIT") || word("FORMAT") || word("CYCLE") || word("EXIT") || word("ENDSELECT") ||
+        word("CASEDEFAULT"))
+        return std::nullopt;
+    if (word("SELECTCASE(") || word("CASE(")) {
+        size_t open = t.find('(', k);
+        expression(open + 1, match_paren(open), word("CASE("));
+        return std::nullopt;
+    }
+    if (word("INCLUDE'"))
+        return std::string("an INCLUDE line that GNU Fortran does not read as one (a label, or "
+                           "text after the file name)");
+    for (const char *w : {"INTRINSIC", "EXTERNAL"}) {
+        if (!word(w)) continue;
+        size_t j = after(w);
+        if (starts(j, "::")) j += 2;
+        for (; j < t.size();) {
+            if (is_alpha(t[j])) {
+                size_t end = name_end(j);
+                std::string name = t.substr(j, end - j);
+                if (w[0] == 'I' && find_routed(name)) {
+                    u.intrinsic.emplace(name, line_at(j));
+                    note(j, name + " is named in an INTRINSIC statement: it stays with the compiler "
+                                   "in this unit");
+                } else {
+                    u.declared.insert(name);
+                }
+                j = end;
+            } else {
+                ++j;
+            }
+        }
+        return std::nullopt;
+    }
+    if (word("CALL")) {
+        size_t end = name_end(after("CALL"));
+        expression(end, t.size(), false);
+        return std::nullopt;
+    }
+    if (word("DIMENSION")) {
+        entities(after("DIMENSION"), false, false);
+        return std::nullopt;
+    }
+    if (word("COMMON")) {
+        entities(after("COMMON"), false, false);
+        return std::nullopt;
+    }
+    if (word("EQUIVALENCE") || word("SAVE") || word("NAMELIST") || word("DATA")) {
+        // Names outside /.../ are the unit's; the values between slashes are
+        // constants.
+        bool values = false;
+        size_t from = word("DATA") ? after("DATA") : 0;
+        for (size_t j = from; j < t.size(); ++j) {
+            if (t[j] == '/') {
+                values = !values;
+                continue;
+            }
+            if (!values && is_alpha(t[j]) && (j == 0 || !is_name_char(t[j - 1]))) {
+                size_t end = name_end(j);
+                if (j != 0) u.declared.insert(t.substr(j, end - j));
+                j = end - 1;
+            }
+        }
+        return std::nullopt;
+    }
+    if (word("PARAMETER(")) {
+        size_t open = after("PARAMETER");
+        size_t close = match_paren(open);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        for (size_t j = open + 1; j < close;) {
+            size_t eq = find_top('=', j, close);
+            if (eq == std::string::npos) return std::string("a PARAMETER without '='");
+            declare_names(j, eq);
+            size_t next = find_top(',', eq + 1, close);
+            if (next == std::string::npos) next = close;
+            expression(eq + 1, next, true);
+            j = next + 1;
+        }
+        return std::nullopt;
+    }
+    if (word("ENTRY")) {
+        size_t end = name_end(after("ENTRY"));
+        u.declared.insert(t.substr(after("ENTRY"), end - after("ENTRY")));
+        return header_arguments(end);
+    }
+    for (const char *w : {"GOTO", "RETURN", "STOP", "PAUSE", "ASSIGN", "PRINT", "READ", "WRITE",
+                          "OPEN", "CLOSE", "INQUIRE", "REWIND", "BACKSPACE", "ENDFILE"}) {
+        if (!word(w)) continue;
+        if (std::strcmp(w, "ASSIGN") == 0) {
+            size_t to = t.find("TO", after(w));
+            if (to != std::string::npos) declare_names(to + 2, t.size());
+            return std::nullopt;
+        }
+        expression(after(w), t.size(), false);
+        return std::nullopt;
+    }
+    if (word("DOWHILE(") || (word("DO") && k + 2 < t.size() && is_digit(t[k + 2]) &&
+                             t.find("WHILE(", k) != std::string::npos)) {
+        expression(t.find("WHILE(", k) + 5, t.size(), false);
+        return std::nullopt;
+    }
+    if (t == "DO" || (word("DO") && t.find_first_not_of("0123456789", k + 2) == std::string::npos))
+        return std::nullopt;   // DO without control
+    for (const char *w : type_words)
+        if (word(w)) return type_statement(after(w));
+    return std::string("not a statement of Fortran 77 that this command knows");
+}
+
+// The kind of unit a statement begins, its name's extent, and what follows.
+struct Header {
+    bool is_header = false;
+    std::string kind;   // PROGRAM, SUBROUTINE, FUNCTION, BLOCK DATA
+    size_t name_from = 0, name_to = 0;
+    size_t rest = 0;
+};
+
+bool has_top_equals(const std::string &t) {
+    int depth = 0;
+    for (char c : t) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == '=' && depth == 0) return true;
+    }
+    return false;
+}
+
+Header header(const std::string &t) {
+    Header h;
+    auto named = [&](const char *kind, size_t from) {
+        h.is_header = true;
+        h.kind = kind;
+        h.name_from = from;
+        size_t end = from;
+        while (end < t.size() && is_name_char(t[end])) ++end;
+        h.name_to = end;
+        h.rest = end;
+        return h;
+    };
+    // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' at depth 0.
+    if (has_top_equals(t)) return h;
+    if (t.rfind("PROGRAM", 0) == 0 && t.size() > 7) return named("PROGRAM", 7);
+    if (t.rfind("BLOCKDATA", 0) == 0) return named("BLOCK DATA", 9);
+    // Prefixes of Fortran 90 and later, then a type for a FUNCTION.
+    size_t k = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (const char *p : {"RECURSIVE", "PURE", "ELEMENTAL", "IMPURE", "MODULE"}) {
+            size_t n = std::strlen(p);
+            if (t.compare(k, n, p) == 0 &&
+                (t.compare(k + n, 10, "SUBROUTINE") == 0 || t.find("FUNCTION", k + n) != std::string::npos)) {
+                k += n;
+                again = true;
+            }
+        }
+    }
+    if (t.compare(k, 10, "SUBROUTINE") == 0 && t.size() > k + 10) return named("SUBROUTINE", k + 10);
+    for (const char *w : type_words) {
+        if (t.compare(k, std::strlen(w), w) != 0) continue;
+        k += std::strlen(w);
+        if (k < t.size() && t[k] == '*') {
+            ++k;
+            if (k < t.size() && t[k] == '(') {
+                while (k < t.size() && t[k] != ')') ++k;
+                ++k;
+            } else {
+                while (k < t.size() && is_digit(t[k])) ++k;
+            }
+        } else if (k < t.size() && t[k] == '(') {
+            while (k < t.size() && t[k] != ')') ++k;
+            ++k;
+        }
+        break;
+    }
+    if (t.compare(k, 8, "FUNCTION") == 0 && t.find('(', k) != std::string::npos)
+        return named("FUNCTION", k + 8);
+    return h;
+}
+
+bool is_end(const std::string &t) {
+    if (t == "END") return true;
+    for (const char *w : {"ENDPROGRAM", "ENDSUBROUTINE", "ENDFUNCTION", "ENDBLOCKDATA"})
+        if (t.rfind(w, 0) == 0) return true;
+    return false;
+}
+
+// Module and submodule statements, which begin units this command leaves as they are.
+bool is_module(const std::string &t) {
+    return (t.rfind("MODULE", 0) == 0 && t.size() > 6 && t.rfind("MODULEPROCEDURE", 0) != 0 &&
+            !has_top_equals(t)) ||
+           t.rfind("SUBMODULE(", 0) == 0;
+}
+
+bool starts_interface(const std::string &t) {
+    return (t.rfind("INTERFACE", 0) == 0 || t.rfind("ABSTRACTINTERFACE", 0) == 0) && !has_top_equals(t);
+}
+
+// A derived-type definition (TYPE T, TYPE :: T, TYPE, EXTENDS(A) :: T), not
+// a declaration of things of a type (TYPE(T) X).
+bool starts_type_definition(const std::string &t) {
+    return t.rfind("TYPE", 0) == 0 && t.size() > 4 && t[4] != '(' && t.rfind("TYPEIS(", 0) != 0 &&
+           !has_top_equals(t);
+}
+
+// Inside a unit left as it is: +1 for what opens a unit, an interface block
+// or a type definition, -1 for what ends one.
+int nesting(const std::string &t) {
+    if (header(t).is_header || is_module(t) || starts_interface(t) || starts_type_definition(t))
+        return 1;
+    if (is_end(t)) return -1;
+    for (const char *w : {"ENDMODULE", "ENDSUBMODULE", "ENDINTERFACE", "ENDTYPE"})
+        if (t.rfind(w, 0) == 0) return -1;
+    return 0;
+}
+
+// Where a line goes after the given flat line, kept in the unit's own file:
+// after an IMPLICIT statement in an included file, it goes after the INCLUDE
+// line in the unit's file (the included file need not change).
+Position after_line(const Program &program, size_t flat, int home) {
+    const LineRef &r = program.flat[flat];
+    int child = r.instance;
+    while (child != home && child >= 0) {
+        int parent = program.instances[static_cast<size_t>(child)].parent;
+        if (parent == home) return {home, program.instances[static_cast<size_t>(child)].parent_line + 1};
+        child = parent;
+    }
+    return {r.instance, r.line + 1};
+}
+
+class UnitReader {
+public:
+    UnitReader(const Program &program, const Options &options) : program_(program), options_(options) {}
+
+    Analysis run(const std::vector<Statement> &statements);
+
+private:
+    const Program &program_;
+    const Options &options_;
+    std::vector<Unit> units_;
+    Analysis result_;
+    std::vector<std::pair<size_t, std::string>> notes_;   // flat line, message
+
+    void note(size_t flat, const std::string &message) { notes_.push_back({flat, message}); }
+    // A refusal is all that is reported.
+    bool refuse(size_t flat, const std::string &message) {
+        result_.diagnostics = {{program_.where(flat), message, true}};
+        result_.units.clear();
+        result_.refused = true;
+        return false;
+    }
+    bool begin_unit(const Statement &s);
+    bool read(Unit &u, const Statement &s, bool &unit_ends);
+    void finish(Unit &u);
+};
+
+bool UnitReader::begin_unit(const Statement &s) {
+    units_.emplace_back();
+    Unit &u = units_.back();
+    u.home = program_.flat[s.first].instance;
+    u.first = s.first;
+    if (is_module(s.text)) {
+        size_t name = s.text.rfind("SUBMODULE", 0) == 0 ? s.text.find(')') + 1 : 6;
+        u.description = (s.text[0] == 'S' ? "SUBMODULE " : "MODULE ") + s.text.substr(name);
+        u.opaque = true;
+        u.depth = 1;
+        note(s.first, u.description + " is outside what this command reads: it is left as it is");
+        return true;
+    }
+    Header h = header(s.text);
+    if (!h.is_header) {
+        // A main program without a PROGRAM statement.
+        u.description = "the main program";
+        const LineRef &r = program_.flat[s.first];
+        u.use_at = {r.instance, r.line};
+        return false;
+    }
+    if (!s.ends_group)
+        return refuse(s.first, "another statement follows the unit's first statement on its line");
+    u.description = h.kind + " " + s.text.substr(h.name_from, h.name_to - h.name_from);
+    u.use_at = after_line(program_, s.last, u.home);
+    if (h.name_to > h.name_from) u.declared.insert(s.text.substr(h.name_from, h.name_to - h.name_from));
+    if (h.kind == "SUBROUTINE" || h.kind == "FUNCTION") {
+        size_t open = s.text.find('(', h.rest);
+        if (open != std::string::npos) {
+            // FUNCTION F(X, Y) / SUBROUTINE S(A) [RESULT(R)]: the dummies.
+            for (size_t j = open; j < s.text.size(); ++j)
+                if (is_alpha(s.text[j])) {
+                    size_t end = j;
+                    while (end < s.text.size() && is_name_char(s.text[end])) ++end;
+                    u.declared.insert(s.text.substr(j, end - j));
+                    j = end - 1;
+                }
+        } else if (h.rest != s.text.size()) {
+            return refuse(s.first, "unexpected text after the unit's name");
+        }
+    }
+    return true;
+}
+
+// One statement inside a unit; false when it is refused.
+bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
+    const std::string &t = s.text;
+    unit_ends = false;
+    if (u.opaque) {
+        u.depth += nesting(t);
+        unit_ends = u.depth == 0;
+        return true;
+    }
+    if (u.interface_depth > 0) {
+        // Interface bodies: the procedures they describe are the unit's own.
+        if (starts_interface(t)) ++u.interface_depth;
+        else if (t.rfind("ENDINTERFACE", 0) == 0) --u.interface_depth;
+        else if (Header h = header(t); h.is_header)
+            u.declared.insert(t.substr(h.name_from, h.name_to - h.name_from));
+        return true;
+    }
+    if (is_end(t)) {
+        unit_ends = true;
+        return true;
+    }
+    if (t == "CONTAINS" || is_module(t)) {
+        u.opaque = true;
+        u.depth = 1;
+        note(s.first, (t == "CONTAINS" ? std::string("internal procedures (CONTAINS)")
+                                       : std::string("a module")) +
+                          " are outside what this command reads: " + u.description +
+                          " is left as it is");
+        return true;
+    }
+    if (starts_interface(t)) {
+        u.interface_depth = 1;
+        return true;
+    }
+    if (t.rfind("USE", 0) == 0 && !has_top_equals(t)) {
+        size_t comma = t.find(',');
+        std::string used = t.substr(3, comma == std::string::npos ? std::string::npos : comma - 3);
+        if (used.rfind("::", 0) == 0) used.erase(0, 2);
+        if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR") u.prepared = true;
+        return true;
+    }
+    if (t.rfind("IMPLICIT", 0) == 0 && !has_top_equals(t)) {
+        u.last_implicit = s.last;
+        if (t == "IMPLICITNONE") u.implicit_none = true;
+        return true;
+    }
+    Analyser a(u, s);
+    if (auto problem = a.statement()) {
+        if (options_.form == Form::fixed) return refuse(s.first, *problem);
+        // Free form holds much that is not Fortran 77: the statement is left
+        // as it is, and the intrinsic names in it stay the compiler's.
+        a.unread_names();
+        note(s.first, *problem + ": it is left as it is, and the intrinsics it names stay with "
+                                 "the compiler in " + u.description);
+    }
+    return true;
+}
+
+// What a finished unit is given, and the notes about it.
+void UnitReader::finish(Unit &u) {
+    for (const auto &[line, message] : u.notes) note(line, message);
+    if (u.opaque) return;
+    if (u.prepared) {
+        note(u.first, "this unit already uses the module; left as it is");
+        return;
+    }
+    std::vector<std::string> names;
+    for (const auto &[name, line] : u.referenced) {
+        if (u.intrinsic.count(name)) continue;
+        if (auto typed = u.typed.find(name); typed != u.typed.end()) {
+            note(typed->second, name + " is named in a type statement: it stays with the compiler in "
+                                       "this unit");
+            continue;
+        }
+        if (u.declared.count(name)) continue;   // an array or a function of the unit's own
+        if (auto d = u.in_declaration.find(name); d != u.in_declaration.end()) {
+            note(d->second, name + " is also used where a constant is needed: it stays with the "
+                                   "compiler in this unit");
+            continue;
+        }
+        if (auto n = u.unread.find(name); n != u.unread.end()) {
+            note(n->second, name + " is in a statement this command does not read: it stays with "
+                                   "the compiler in this unit");
+            continue;
+        }
+        names.push_back(name);
+    }
+    for (const auto &[name, line] : u.in_declaration)
+        if (!u.referenced.count(name) && !u.declared.count(name))
+            note(line, name + " is used where a constant is needed: it stays with the compiler");
+    for (const Unit::Miscounted &m : u.miscounted)
+        if (std::find(names.begin(), names.end(), m.name) != names.end()) note(m.line, m.message);
+
+    // GNU Fortran's own intrinsics called as functions: in Fortran 77 those
+    // are the program's functions, and EXTERNAL makes them so again.
+    std::vector<std::string> externals;
+    for (const auto &[name, line] : u.gnu_called) {
+        if (u.declared.count(name) || u.unread.count(name)) continue;
+        std::string what = name + " is an intrinsic of GNU Fortran" +
+                           (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
+        if (u.gnu_in_constant.count(name))
+            note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
+                              "called in " + u.description);
+        else if (u.implicit_none && !u.typed_names.count(name))
+            note(line, what + ", and has no type in " + u.description +
+                           " under IMPLICIT NONE: GNU Fortran's is called there");
+        else if (options_.keep_all_gnu || options_.keep_gnu.count(name))
+            note(line, what + ": GNU Fortran's is kept in " + u.description +
+                           " (--keep-gnu-intrinsics)");
+        else {
+            note(line, what + ": declared EXTERNAL in " + u.description +
+                           ", so that the program's own " + name + " is called");
+            externals.push_back(name);
+        }
+    }
+    for (const auto &[name, line] : u.gnu_in_constant)
+        if (!u.gnu_called.count(name) && !u.declared.count(name))
+            note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
+                              "constant is needed: GNU Fortran's is called in " + u.description);
+    if (names.empty() && externals.empty()) return;
+    UnitLines lines;
+    lines.use_at = u.use_at;
+    lines.use_names = names;
+    lines.external_at = u.last_implicit ? after_line(program_, *u.last_implicit, u.home) : u.use_at;
+    lines.external_names = externals;
+    result_.units.push_back(lines);
+}
+
+Analysis UnitReader::run(const std::vector<Statement> &statements) {
+    bool in_unit = false;
+    for (const Statement &s : statements) {
+        if (!in_unit) {
+            in_unit = true;
+            bool header_read = begin_unit(s);
+            if (result_.refused) return result_;
+            if (header_read) continue;
+        }
+        Unit &u = units_.back();
+        bool unit_ends = false;
+        if (!read(u, s, unit_ends)) return result_;
+        if (unit_ends) {
+            in_unit = false;
+            finish(u);
+        }
+    }
+    if (in_unit) {
+        refuse(statements.back().first, "the file ends inside a program unit (no END statement)");
+        return result_;
+    }
+    std::stable_sort(notes_.begin(), notes_.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[flat, message] : notes_)
+        result_.diagnostics.push_back({program_.where(flat), message, false});
+    return result_;
+}
+
+}  // namespace
+
+bool is_gnu_intrinsic(const std::string &name) { return gnu_names().count(name) != 0; }
+
+Analysis analyse(const Program &program, const std::vector<Statement> &statements,
+                 const Options &options) {
+    return UnitReader(program, options).run(statements);
+}
+
+}  // namespace qb77

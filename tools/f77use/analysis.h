@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// Analysis: the program units of a program text, what each declares and
+// references, and so the lines each is given:
+//   USE QUELBIN_INTRINSICS, ONLY: <the Fortran 77 intrinsics it references>
+// after its first statement, and
+//   EXTERNAL <the names of GNU Fortran's own intrinsics it calls as functions>
+// after its IMPLICIT statements, so that the program's functions of those
+// names are called, as in Fortran 77.
+#ifndef QUELBIN_F77USE_ANALYSIS_H
+#define QUELBIN_F77USE_ANALYSIS_H
+
+#include <string>
+#include <vector>
+
+#include "source.h"
+
+namespace qb77 {
+
+// A place for lines: before line `line` (0-based) of an instance, or at its
+// end when `line` is its number of lines.
+struct Position {
+    int instance = 0;
+    size_t line = 0;
+};
+
+// The lines one program unit is given.
+struct UnitLines {
+    Position use_at;
+    std::vector<std::string> use_names;
+    Position external_at;
+    std::vector<std::string> external_names;
+};
+
+struct Analysis {
+    std::vector<UnitLines> units;           // the units that get lines
+    std::vector<Diagnostic> diagnostics;    // notes in the order of the text; an error last
+    bool refused = false;
+};
+
+Analysis analyse(const Program &program, const std::vector<Statement> &statements,
+                 const Options &options);
+
+// Whether GNU Fortran has an intrinsic of this name (upper case) that
+// Fortran 77 does not have.
+bool is_gnu_intrinsic(const std::string &name);
+
+}  // namespace qb77
+
+#endif

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Preparing one file: reading, analysis and writing in a row.
+#ifndef QUELBIN_F77USE_PREPARE_H
+#define QUELBIN_F77USE_PREPARE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "source.h"
+#include "writing.h"
+
+namespace qb77 {
+
+struct Prepared {
+    Program program;
+    Rendered rendered;
+    std::vector<Diagnostic> diagnostics;   // notes, or the refusal
+    bool refused = false;
+};
+
+// Prepares `path` and what it includes; `name_copy` names the copies of
+// included files that change (see render).
+Prepared prepare(const std::string &path, const Options &options,
+                 const std::function<std::string(const Instance &, int)> &name_copy);
+
+// A line "file:line: note: message" (or error), as compilers write them;
+// a failure to read a file at all is its message alone.
+std::string format(const Diagnostic &d);
+
+}  // namespace qb77
+
+#endif
