@@ -269,6 +269,8 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
 }
 #endif
 
+#endif /* QUELBIN_H */
+
 /*
  * Inline forms. A program that defines QUELBIN_INLINE before it includes this
  * header gets, for every entry point but INDEX and the lexical comparisons, a
@@ -285,7 +287,10 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  * system routines the exported functions call, once each, in the same order,
  * through addresses no compiler can see through: none is folded, fused into
  * sincos or replaced by a vector variant. CSQRT and CLOG call the exported
- * qb_cabs, as the exported functions do.
+ * qb_cabs, as the exported functions do. quelbin.hpp, the C++ header, is
+ * built on the same code, without the macros (QUELBIN_INLINE_CODE tells
+ * whether the code is there); this part of the header has a guard of its own,
+ * so that it may come after an earlier inclusion without QUELBIN_INLINE.
  *
  * The inline code is compiled with the program's options, so it is offered
  * only where they keep IEEE arithmetic exact; elsewhere no macro is defined
@@ -345,7 +350,7 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  * which gives a subnormal result as zero), and a loop of them is not
  * vectorised there.
  */
-#if defined(QUELBIN_INLINE) && !defined(QUELBIN_INLINE_FORMS)                            \
+#if (defined(QUELBIN_INLINE) || defined(QUELBIN_HPP)) && !defined(QUELBIN_INLINE_CODE)   \
     && defined(__GNUC__)                                                                 \
     && ((defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)                       \
         || (defined(__cplusplus) && __cplusplus >= 201103L))                             \
@@ -356,7 +361,7 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
     && (defined(__x86_64__) || (defined(__i386__) && defined(__SSE2_MATH__))             \
         || defined(__aarch64__) || defined(__powerpc64__) || defined(__s390x__)          \
         || (defined(__riscv) && defined(__riscv_flen)))
-#define QUELBIN_INLINE_FORMS 1
+#define QUELBIN_INLINE_CODE 1
 
 #include "quelbin_rules.h"
 
@@ -572,8 +577,12 @@ QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct
 }
 #endif
 
+#endif /* QUELBIN_INLINE_CODE */
+
 /* The entry points' names as function-like macros: a call expands in line,
    the name alone remains the exported function. */
+#if defined(QUELBIN_INLINE) && defined(QUELBIN_INLINE_CODE) && !defined(QUELBIN_INLINE_FORMS)
+#define QUELBIN_INLINE_FORMS 1
 #define qb_int_i(...) quelbin_inline_qb_int_i(__VA_ARGS__)
 #define qb_int_i_cbr(...) quelbin_inline_qb_int_i_cbr(__VA_ARGS__)
 #define qb_int_r(...) quelbin_inline_qb_int_r(__VA_ARGS__)
@@ -768,5 +777,3 @@ QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct
 #define qb_power_cx_cx(...) quelbin_inline_power_cx_cx(__VA_ARGS__)
 
 #endif /* QUELBIN_INLINE_FORMS */
-
-#endif /* QUELBIN_H */

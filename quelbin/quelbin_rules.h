@@ -7,8 +7,10 @@
  * inline forms that quelbin.h offers under QUELBIN_INLINE (see there), so the
  * two cannot drift apart. Nothing here is an entry point: every name is
  * quelbin_rule_ and the intrinsic, static inline, with no external linkage.
- * Include quelbin.h, not this file. INDEX and the lexical comparisons have
- * no rule here: they stay calls.
+ * Include quelbin.h, not this file. INDEX and the lexical comparisons are
+ * loops over their operands: their rules here are what quelbin.hpp evaluates
+ * in a constant expression; the library finds the same answers many bytes at
+ * a time, and the inline forms leave them calls.
  *
  * Every floating-point decision is one ordered IEEE comparison: it fails for a
  * NaN, and +0.0 and -0.0 compare equal, so the branch a NaN or a negative zero
@@ -28,6 +30,108 @@
  */
 #ifndef QUELBIN_RULES_H
 #define QUELBIN_RULES_H
+
+#include <stddef.h>
+
+/* Constant evaluation. Compiled as C++20, every rule whose work is
+   arithmetic, floor, ceil or a square root is constexpr, for quelbin.hpp to
+   evaluate in a constant expression. A constant evaluator rounds each
+   operation exactly, to nearest, so there the rules take their plain
+   arithmetic: the asm statements that keep a value from the optimiser
+   (QUELBIN_RULE_AT_RUN_TIME), the fused multiply-add of a result product and
+   the system routines (QUELBIN_RULE_CONSTANT_OR) have no constant meaning and
+   are left out, and floor, ceil and sqrt are exact routines of this header's
+   own (GCC folds its built-ins in a constant expression, Clang 14 does not).
+   In C, and at run time, every rule is as it stands. */
+#if defined(__cplusplus) && __cplusplus >= 202002L
+#define QUELBIN_RULE_CONSTEXPR constexpr
+/* (Written so, not as a negated test, GNU C compiles no test of it at -O0.) */
+#define QUELBIN_RULE_AT_RUN_TIME(statement)                                             \
+    if (__builtin_is_constant_evaluated()) {                                             \
+    } else                                                                               \
+        statement
+#define QUELBIN_RULE_CONSTANT_OR(constant, run_time)                                    \
+    (__builtin_is_constant_evaluated() ? (constant) : (run_time))
+
+/* floor and ceil: a magnitude of 2^52 or more is whole already, and an
+   infinity, a NaN and a zero come back as they are; below, a conversion to a
+   64-bit integer truncates toward zero, and one is taken away (added) where
+   that went the wrong way. A zero result of ceil keeps the operand's sign:
+   ceil(-0.5) is -0.0. */
+static inline constexpr double quelbin_rule_constant_floor(double value)
+{
+    if (!(value > -4503599627370496.0 && value < 4503599627370496.0) || value == 0)
+        return value;
+    const double whole = (double)(long long)value;
+    return whole > value ? whole - 1.0 : whole;
+}
+
+static inline constexpr double quelbin_rule_constant_ceil(double value)
+{
+    if (!(value > -4503599627370496.0 && value < 4503599627370496.0) || value == 0)
+        return value;
+    const double whole = (double)(long long)value;
+    if (whole < value)
+        return whole + 1.0;
+    return whole == 0 ? -0.0 : whole;
+}
+
+/* sqrt, correctly rounded to nearest by integer arithmetic on the
+   significand. The operand is m * 2^e with m an integer of 53 or 54 bits and
+   e even; the root of m * 2^54 is found bit by bit, two bits of the radicand
+   at a time, to 54 bits: 53 for the result, one to round by, and the
+   remainder says whether anything lies below them. No value wider than 58
+   bits is formed, so 64-bit arithmetic does on every processor. Zeros, +Inf
+   and NaN come back as they are, a negative operand gives a NaN. */
+static inline constexpr double quelbin_rule_constant_sqrt(double value)
+{
+    if (value < 0)
+        return __builtin_nan("");
+    if (!(value > 0 && value <= 1.7976931348623157e308))
+        return value;
+    const unsigned long long bits = __builtin_bit_cast(unsigned long long, value);
+    unsigned long long m = bits & 0xFFFFFFFFFFFFFull;
+    int exponent = (int)(bits >> 52);
+    if (exponent == 0) {
+        for (exponent = 1; m < 1ull << 52; --exponent)
+            m <<= 1;
+    } else {
+        m |= 1ull << 52;
+    }
+    int e = exponent - 1075;
+    if ((e & 1) != 0) {
+        m <<= 1;
+        --e;
+    }
+    unsigned long long root = 0, remainder = 0;
+    for (int shift = 52; shift >= -54; shift -= 2) {
+        const unsigned long long trial = (root << 2) | 1;
+        remainder = (remainder << 2) | (shift >= 0 ? (m >> shift) & 3 : 0);
+        root <<= 1;
+        if (remainder >= trial) {
+            remainder -= trial;
+            root |= 1;
+        }
+    }
+    /* To nearest, ties to even: up where the bit below the 53 is set and
+       something lies below it too, or the 53 end in a one. */
+    unsigned long long significand = root >> 1;
+    int biased = e / 2 + 1049;
+    if ((root & 1) != 0 && (remainder != 0 || (significand & 1) != 0)) {
+        ++significand;
+        if ((significand >> 53) != 0) {
+            significand >>= 1;
+            ++biased;
+        }
+    }
+    return __builtin_bit_cast(double, ((unsigned long long)biased << 52)
+                                          | (significand & 0xFFFFFFFFFFFFFull));
+}
+#else
+#define QUELBIN_RULE_CONSTEXPR
+#define QUELBIN_RULE_AT_RUN_TIME(statement) statement
+#define QUELBIN_RULE_CONSTANT_OR(constant, run_time) (run_time)
+#endif
 
 /* floor, ceil and sqrt: the compiler's own, which give the bits of the
    system routines (correctly rounded, the caller's rounding mode honoured);
@@ -51,6 +155,12 @@ static inline double quelbin_rule_builtin_ceil(double value)
 #define QUELBIN_RULE_CEIL __builtin_ceil
 #endif
 #endif
+#define QUELBIN_RULE_FLOOR_OF(value)                                                     \
+    QUELBIN_RULE_CONSTANT_OR(quelbin_rule_constant_floor(value), QUELBIN_RULE_FLOOR(value))
+#define QUELBIN_RULE_CEIL_OF(value)                                                      \
+    QUELBIN_RULE_CONSTANT_OR(quelbin_rule_constant_ceil(value), QUELBIN_RULE_CEIL(value))
+#define QUELBIN_RULE_SQRT_OF(value)                                                      \
+    QUELBIN_RULE_CONSTANT_OR(quelbin_rule_constant_sqrt(value), QUELBIN_RULE_SQRT(value))
 
 /* A value the optimiser may not look through: it cannot fuse a product
    passed here with a later sum, nor assume it knows a constant passed here. */
@@ -64,15 +174,15 @@ static inline double quelbin_rule_builtin_ceil(double value)
 #define QUELBIN_RULE_REGISTER "+m"
 #endif
 
-static inline double quelbin_rule_kept(double value)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_kept(double value)
 {
-    __asm__("" : QUELBIN_RULE_REGISTER(value));
+    QUELBIN_RULE_AT_RUN_TIME(__asm__("" : QUELBIN_RULE_REGISTER(value)));
     return value;
 }
 
-static inline float quelbin_rule_kept_real(float value)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
 {
-    __asm__("" : QUELBIN_RULE_REGISTER(value));
+    QUELBIN_RULE_AT_RUN_TIME(__asm__("" : QUELBIN_RULE_REGISTER(value)));
     return value;
 }
 
@@ -100,8 +210,12 @@ static inline float quelbin_rule_kept_real(float value)
    off. */
 #if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
-    static inline Float quelbin_rule_product_zero##suffix(void) { return (Float)-0.0; } \
-    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
+    {                                                                         \
+        return (Float)-0.0;                                                   \
+    }                                                                         \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_rounded_product##suffix( \
+        Float a, Float b, Float zero)                                         \
     {                                                                         \
         (void)zero;                                                           \
         return kept(a * b);                                                   \
@@ -116,7 +230,7 @@ static inline float quelbin_rule_kept_real(float value)
 #define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) ((Float)-0.0)
 #endif
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
-    static inline Float quelbin_rule_product_zero##suffix(void)               \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
     {                                                                         \
         Float z;                                                              \
         if (__builtin_constant_p(1.0 / 3.0))                                  \
@@ -124,14 +238,19 @@ static inline float quelbin_rule_kept_real(float value)
         z = kept((Float)0);                                                   \
         return -(z - z);                                                      \
     }                                                                         \
-    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_rounded_product##suffix( \
+        Float a, Float b, Float zero)                                         \
     {                                                                         \
-        return fma(a, b, zero);                                               \
+        return QUELBIN_RULE_CONSTANT_OR(a * b, fma(a, b, zero));              \
     }
 #else
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
-    static inline Float quelbin_rule_product_zero##suffix(void) { return (Float)-0.0; } \
-    static inline Float quelbin_rule_rounded_product##suffix(Float a, Float b, Float zero) \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
+    {                                                                         \
+        return (Float)-0.0;                                                   \
+    }                                                                         \
+    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_rounded_product##suffix( \
+        Float a, Float b, Float zero)                                         \
     {                                                                         \
         (void)zero;                                                           \
         return a * b;                                                         \
@@ -144,12 +263,12 @@ QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fma
 
 /* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
    result is the same whichever way round the processor takes the operands. */
-static inline double quelbin_rule_times(double a, double b)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double b)
 {
     return a * (a != a ? a : b);
 }
 
-static inline double quelbin_rule_plus(double a, double b)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_plus(double a, double b)
 {
     return a + (a != a ? a : b);
 }
@@ -161,7 +280,7 @@ static inline double quelbin_rule_plus(double a, double b)
    conversion, for which it would be undefined. The conversion itself
    truncates whatever the rounding mode and leaves the mode as it was. Both
    bounds are exact doubles; a NaN fails both comparisons. */
-static inline int quelbin_rule_to_integer(double value)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_to_integer(double value)
 {
     if (value > -2147483649.0 && value < 2147483648.0)
         return (int)value;
@@ -170,18 +289,18 @@ static inline int quelbin_rule_to_integer(double value)
 
 /* INTEGER arithmetic modulo 2^32, in unsigned arithmetic (no signed overflow);
    the unsigned result is read back as two's complement. */
-static inline int quelbin_rule_wrap(unsigned int bits)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_wrap(unsigned int bits)
 {
     return (int)bits;
 }
 
-static inline int quelbin_rule_negate(int a)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_negate(int a)
 {
     return quelbin_rule_wrap(0u - (unsigned int)a);
 }
 
 /* The magnitude of an INTEGER as an unsigned value, where 2^31 fits. */
-static inline unsigned int quelbin_rule_unsigned_magnitude(int a)
+static inline QUELBIN_RULE_CONSTEXPR unsigned int quelbin_rule_unsigned_magnitude(int a)
 {
     return a < 0 ? 0u - (unsigned int)a : (unsigned int)a;
 }
@@ -193,28 +312,40 @@ static inline unsigned int quelbin_rule_unsigned_magnitude(int a)
    that part alone. A DOUBLE PRECISION operand is truncated directly, never
    rounded to REAL first: IDINT(2^24 + 1.5) is 2^24 + 1. */
 
-static inline int quelbin_rule_int_i(int arg) { return arg; }
-static inline int quelbin_rule_int_r(float arg) { return quelbin_rule_to_integer(arg); }
-static inline int quelbin_rule_int_d(double arg) { return quelbin_rule_to_integer(arg); }
-static inline int quelbin_rule_int_cx(const complex_struct *arg)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_int_i(int arg) { return arg; }
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_int_r(float arg)
+{
+    return quelbin_rule_to_integer(arg);
+}
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_int_d(double arg)
+{
+    return quelbin_rule_to_integer(arg);
+}
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_int_cx(const complex_struct *arg)
 {
     return quelbin_rule_to_integer(arg->_r);
 }
 
 /* INTEGER to REAL is exact up to 2^24 in magnitude and rounded above. */
-static inline float quelbin_rule_real_i(int arg) { return (float)arg; }
-static inline float quelbin_rule_real_r(float arg) { return arg; }
-static inline float quelbin_rule_real_d(double arg) { return (float)arg; }
-static inline float quelbin_rule_real_cx(const complex_struct *arg) { return arg->_r; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_real_i(int arg) { return (float)arg; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_real_r(float arg) { return arg; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_real_d(double arg) { return (float)arg; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_real_cx(const complex_struct *arg)
+{
+    return arg->_r;
+}
 
-static inline double quelbin_rule_dble_i(int arg) { return arg; }
-static inline double quelbin_rule_dble_r(float arg) { return arg; }
-static inline double quelbin_rule_dble_d(double arg) { return arg; }
-static inline double quelbin_rule_dble_cx(const complex_struct *arg) { return arg->_r; }
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dble_i(int arg) { return arg; }
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dble_r(float arg) { return arg; }
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dble_d(double arg) { return arg; }
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dble_cx(const complex_struct *arg)
+{
+    return arg->_r;
+}
 
 /* With one operand the imaginary part is +0.0 whatever the operand; each part
    is converted on its own, a DOUBLE PRECISION part rounded once, to REAL. */
-static inline complex_struct quelbin_rule_complex(float re, float im)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_complex(float re, float im)
 {
     complex_struct result;
     result._r = re;
@@ -222,61 +353,176 @@ static inline complex_struct quelbin_rule_complex(float re, float im)
     return result;
 }
 
-static inline complex_struct quelbin_rule_cmplx_i(int arg)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_i(int arg)
 {
     return quelbin_rule_complex((float)arg, 0.0f);
 }
-static inline complex_struct quelbin_rule_cmplx_i_i(int arg1, int arg2)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_i_i(int arg1, int arg2)
 {
     return quelbin_rule_complex((float)arg1, (float)arg2);
 }
-static inline complex_struct quelbin_rule_cmplx_r(float arg)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_r(float arg)
 {
     return quelbin_rule_complex(arg, 0.0f);
 }
-static inline complex_struct quelbin_rule_cmplx_r_r(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_r_r(float arg1, float arg2)
 {
     return quelbin_rule_complex(arg1, arg2);
 }
-static inline complex_struct quelbin_rule_cmplx_d(double arg)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_d(double arg)
 {
     return quelbin_rule_complex((float)arg, 0.0f);
 }
-static inline complex_struct quelbin_rule_cmplx_d_d(double arg1, double arg2)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_d_d(double arg1, double arg2)
 {
     return quelbin_rule_complex((float)arg1, (float)arg2);
 }
-static inline complex_struct quelbin_rule_cmplx_cx(const complex_struct *arg) { return *arg; }
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_cmplx_cx(const complex_struct *arg)
+{
+    return *arg;
+}
 
 /* CONJG inverts the sign bit of the imaginary part: a negation, not a
    subtraction from zero, so +0.0 becomes -0.0 and a NaN keeps its payload. */
-static inline complex_struct quelbin_rule_conjg(const complex_struct *arg)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_conjg(const complex_struct *arg)
 {
     return quelbin_rule_complex(arg->_r, -arg->_i);
 }
-static inline float quelbin_rule_aimag(const complex_struct *arg) { return arg->_i; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_aimag(const complex_struct *arg)
+{
+    return arg->_i;
+}
 
 /* ICHAR of one character: the byte taken as a signed 8-bit code, 0x80 .. 0xFF
    giving -128 .. -1. The caller has tested the length. */
-static inline int quelbin_rule_code(const char *base)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_code(const char *base)
 {
     return (int)((unsigned int)(unsigned char)*base ^ 0x80u) - 0x80;
 }
 
 /* CHAR: the low-order 8 bits of the code, without any test of the higher
    ones (65, 321 and -191 all give "A"). The caller has tested the length. */
-static inline char quelbin_rule_character(int code)
+static inline QUELBIN_RULE_CONSTEXPR char quelbin_rule_character(int code)
 {
     return (char)(unsigned char)((unsigned int)code & 0xFFu);
 }
 
 /* LEN: the length as given, negative or not; the characters are not looked
    at, so any address, a null one included, will do. */
-static inline int quelbin_rule_len(const char *base, int length)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_len(const char *base, int length)
 {
     (void)base;
     return length;
 }
+
+/* INDEX and the lexical comparisons, as constant evaluation runs them: one
+   byte at a time, in order, stopping at once. INDEX abandons a candidate at
+   its first differing byte, and a comparison reads no character after the
+   one that decides it. The entry points give the same answers by blocks of
+   bytes and, for searches that would otherwise take quadratic time, by the
+   two-way algorithm; the tests hold them to these rules.
+   QUELBIN_RULE_FIRST_WHERE(name, stop, parameters) defines name(parameters,
+   count): the offset of the first of count positions k at which stop(k)
+   holds, or count. */
+#define QUELBIN_RULE_FIRST_WHERE(name, stop, ...)                                       \
+    static inline QUELBIN_RULE_CONSTEXPR size_t name(__VA_ARGS__, size_t count)          \
+    {                                                                                    \
+        size_t k = 0;                                                                    \
+        for (; count - k >= 4; k += 4) {                                                 \
+            if (stop(k))                                                                 \
+                return k;                                                                \
+            if (stop(k + 1))                                                             \
+                return k + 1;                                                            \
+            if (stop(k + 2))                                                             \
+                return k + 2;                                                            \
+            if (stop(k + 3))                                                             \
+                return k + 3;                                                            \
+        }                                                                                \
+        for (; k < count; ++k)                                                           \
+            if (stop(k))                                                                 \
+                return k;                                                                \
+        return count;                                                                    \
+    }
+#define QUELBIN_RULE_DIFFERS(k) (a[k] != b[k])
+#define QUELBIN_RULE_NONBLANK(k) (s[k] != ' ')
+#define QUELBIN_RULE_IS(k) (s[k] == c)
+QUELBIN_RULE_FIRST_WHERE(quelbin_rule_first_difference, QUELBIN_RULE_DIFFERS, const char *a,
+                         const char *b)
+QUELBIN_RULE_FIRST_WHERE(quelbin_rule_first_nonblank, QUELBIN_RULE_NONBLANK, const char *s)
+QUELBIN_RULE_FIRST_WHERE(quelbin_rule_first_occurrence, QUELBIN_RULE_IS, const char *s, char c)
+#undef QUELBIN_RULE_FIRST_WHERE
+#undef QUELBIN_RULE_DIFFERS
+#undef QUELBIN_RULE_NONBLANK
+#undef QUELBIN_RULE_IS
+
+/* INDEX: the leftmost position, counted from 1, at which the pattern (arg2)
+   occurs in the searched string (arg1), or 0.
+     A pattern of no characters (or of a negative length) is found at the
+     first position, as later Fortran standards define it; neither operand is
+     read.
+     A string shorter than the pattern, empty or of negative length has no
+     candidate; nothing is read.
+   Candidate positions run from 0 to arg1_length - arg2_length, the one at
+   which the pattern ends with the string. With 1 <= arg2_length <=
+   arg1_length that difference lies in 0 .. 2^31 - 2, and the bound is tested
+   against it, never as position + arg2_length > arg1_length: that sum passes
+   2^31 - 1 when arg1_length is close to it, and a wrapped sum would let the
+   search run past the end of the string. The first character decides most
+   candidates, so it is scanned for alone. */
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_index(const char *arg1_base, int arg1_length,
+                                                            const char *arg2_base, int arg2_length)
+{
+    size_t candidates, rest, position = 0;
+    char first;
+    if (arg2_length <= 0)
+        return 1;
+    if (arg1_length < arg2_length)
+        return 0;
+    candidates = (size_t)(arg1_length - arg2_length) + 1;
+    rest = (size_t)arg2_length - 1;
+    first = arg2_base[0];
+    for (;;) {
+        position +=
+            quelbin_rule_first_occurrence(arg1_base + position, first, candidates - position);
+        if (position == candidates)
+            return 0;
+        if (quelbin_rule_first_difference(arg1_base + position + 1, arg2_base + 1, rest) == rest)
+            return (int)(position + 1);
+        ++position;
+    }
+}
+
+/* The lexical comparison of LGE, LGT, LLE and LLT: negative when the first
+   operand precedes the second, zero when they are equal, positive when it
+   follows, by the signed codes of ICHAR. The shorter operand counts as
+   extended with blanks, and a negative length as zero. */
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_compare(const char *arg1_base,
+                                                              int arg1_length,
+                                                              const char *arg2_base,
+                                                              int arg2_length)
+{
+    const size_t length1 = arg1_length > 0 ? (size_t)arg1_length : 0;
+    const size_t length2 = arg2_length > 0 ? (size_t)arg2_length : 0;
+    const size_t common = length1 < length2 ? length1 : length2;
+    const size_t k = quelbin_rule_first_difference(arg1_base, arg2_base, common);
+    size_t j;
+    if (k < common)
+        return quelbin_rule_code(arg1_base + k) - quelbin_rule_code(arg2_base + k);
+    /* The rest of the longer operand against the blanks that extend the
+       shorter one. */
+    if (length1 > common) {
+        j = common + quelbin_rule_first_nonblank(arg1_base + common, length1 - common);
+        return j < length1 ? quelbin_rule_code(arg1_base + j) - ' ' : 0;
+    }
+    j = common + quelbin_rule_first_nonblank(arg2_base + common, length2 - common);
+    return j < length2 ? ' ' - quelbin_rule_code(arg2_base + j) : 0;
+}
+
+/* LGE, LGT, LLE and LLT from the outcome of the comparison. */
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_lge(int outcome) { return outcome >= 0; }
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_lgt(int outcome) { return outcome > 0; }
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_lle(int outcome) { return outcome <= 0; }
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_llt(int outcome) { return outcome < 0; }
 
 /* ---- Truncation and rounding ---------------------------------------------
    AINT and DINT: floor on the non-negative branch, ceil on the other. A REAL
@@ -284,15 +530,15 @@ static inline int quelbin_rule_len(const char *base, int length)
    changes it.
      -0.0 takes floor and stays -0.0; -0.5 takes ceil and gives -0.0;
      a NaN takes ceil and comes back a NaN; infinities come back unchanged. */
-static inline float quelbin_rule_aint(float arg)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_aint(float arg)
 {
     const double wide = arg;
-    return (float)(arg >= 0 ? QUELBIN_RULE_FLOOR(wide) : QUELBIN_RULE_CEIL(wide));
+    return (float)(arg >= 0 ? QUELBIN_RULE_FLOOR_OF(wide) : QUELBIN_RULE_CEIL_OF(wide));
 }
 
-static inline double quelbin_rule_dint(double arg)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dint(double arg)
 {
-    return arg >= 0 ? QUELBIN_RULE_FLOOR(arg) : QUELBIN_RULE_CEIL(arg);
+    return arg >= 0 ? QUELBIN_RULE_FLOOR_OF(arg) : QUELBIN_RULE_CEIL_OF(arg);
 }
 
 /* ANINT: one half, a DOUBLE PRECISION constant, moves the widened operand
@@ -303,22 +549,22 @@ static inline double quelbin_rule_dint(double arg)
    ANINT of a whole number would come back as the next REAL, or as an infinity
    for the largest. A NaN takes the other branch and moves by 0.
      -0.0 takes the non-negative branch: floor(0.5) is +0.0. */
-static inline float quelbin_rule_anint(float arg)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_anint(float arg)
 {
     const double wide = arg;
     if (arg >= 0)
-        return (float)QUELBIN_RULE_FLOOR(wide + (wide < 8388608.0 ? 0.5 : 0.0));
-    return (float)QUELBIN_RULE_CEIL(wide + (wide > -8388608.0 ? -0.5 : 0.0));
+        return (float)QUELBIN_RULE_FLOOR_OF(wide + (wide < 8388608.0 ? 0.5 : 0.0));
+    return (float)QUELBIN_RULE_CEIL_OF(wide + (wide > -8388608.0 ? -0.5 : 0.0));
 }
 
 /* DNINT adds its half always, the rounding of the sum being part of the rule:
    0.5 - 2^-54 gives 1.0, and 2^52 + 1 gives 2^52 + 2 (the tie 2^52 + 1.5 goes
    to even). */
-static inline double quelbin_rule_dnint(double arg)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dnint(double arg)
 {
     if (arg >= 0)
-        return QUELBIN_RULE_FLOOR(arg + 0.5);
-    return QUELBIN_RULE_CEIL(arg + -0.5);
+        return QUELBIN_RULE_FLOOR_OF(arg + 0.5);
+    return QUELBIN_RULE_CEIL_OF(arg + -0.5);
 }
 
 /* NINT and IDNINT: the exact value of arg + 0.5 (arg - 0.5 on the other
@@ -329,7 +575,7 @@ static inline double quelbin_rule_dnint(double arg)
    without reaching the next whole number (in every rounding mode), or lies far
    outside the INTEGER range. A NaN takes the other branch and converts as a
    NaN. */
-static inline int quelbin_rule_idnint(double arg)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idnint(double arg)
 {
     if (arg >= 0)
         return arg < 0.5 ? 0 : quelbin_rule_to_integer(arg + 0.5);
@@ -342,7 +588,7 @@ static inline int quelbin_rule_idnint(double arg)
    and truncates to 0, as the rule of IDNINT answers it. Without the test the
    one half to add is chosen, not jumped to, and a call site whose operands
    change sign at random costs no mispredicted jump. */
-static inline int quelbin_rule_nint(float arg)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_nint(float arg)
 {
     const double wide = arg;
     return quelbin_rule_to_integer(wide + (arg >= 0 ? 0.5 : -0.5));
@@ -352,9 +598,18 @@ static inline int quelbin_rule_nint(float arg)
    ABS and DABS: -0.0 passes the test and comes back as -0.0; a NaN fails it
    and comes back with its sign bit inverted. IABS: the magnitude of -2^31 is
    not an INTEGER; the negation wraps and gives -2^31 back. */
-static inline float quelbin_rule_abs(float arg) { return arg >= 0 ? arg : -arg; }
-static inline double quelbin_rule_dabs(double arg) { return arg >= 0 ? arg : -arg; }
-static inline int quelbin_rule_iabs(int arg) { return arg < 0 ? quelbin_rule_negate(arg) : arg; }
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_abs(float arg)
+{
+    return arg >= 0 ? arg : -arg;
+}
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dabs(double arg)
+{
+    return arg >= 0 ? arg : -arg;
+}
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_iabs(int arg)
+{
+    return arg < 0 ? quelbin_rule_negate(arg) : arg;
+}
 
 /* CABS: the larger component magnitude times the square root of one plus the
    squared ratio of the smaller to the larger, so that no component is squared
@@ -369,7 +624,7 @@ static inline int quelbin_rule_iabs(int arg) { return arg < 0 ? quelbin_rule_neg
      chosen in the last product, which every result would wait for;
      the quotient is made at run time whatever the operands (a compiler that
      knew them would fold Inf/Inf to a NaN of its own, not the processor's). */
-static inline float quelbin_rule_cabs(const complex_struct *arg)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struct *arg)
 {
     double part1 = quelbin_rule_abs(arg->_r);
     double part2 = quelbin_rule_abs(arg->_i);
@@ -384,7 +639,7 @@ static inline float quelbin_rule_cabs(const complex_struct *arg)
     if (part1 != part1)
         return (float)(part1 * part1);
     part2 = quelbin_rule_kept(part2) / part1;
-    root = QUELBIN_RULE_SQRT(1.0 + quelbin_rule_kept(part2 * part2));
+    root = QUELBIN_RULE_SQRT_OF(1.0 + quelbin_rule_kept(part2 * part2));
     return (float)(part1 * root);
 }
 
@@ -394,7 +649,7 @@ static inline float quelbin_rule_cabs(const complex_struct *arg)
    that of -2^31 is formed exactly and nothing overflows: MOD(-2^31, 3) is -2
    and MOD(-2^31, -1) is 0. MOD(a, 0) has no Fortran value; it gives a and
    divides by nothing. */
-static inline int quelbin_rule_mod(int arg1, int arg2)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_mod(int arg1, int arg2)
 {
     unsigned int divisor;
     if (arg2 == 0)
@@ -419,7 +674,7 @@ static inline int quelbin_rule_mod(int arg1, int arg2)
    for DOUBLE PRECISION operands that would change the value, for REAL ones
    the NaN passed on when both operands are NaNs (a fused multiply-add may
    take arg2's from the product). */
-static inline float quelbin_rule_amod(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float arg2)
 {
     const double zero = quelbin_rule_product_zero();
     const float div = arg1 / arg2;
@@ -428,7 +683,7 @@ static inline float quelbin_rule_amod(float arg1, float arg2)
     return (float)((double)arg1 - product);
 }
 
-static inline double quelbin_rule_dmod(double arg1, double arg2)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, double arg2)
 {
     const double zero = quelbin_rule_product_zero();
     const double div = arg1 / arg2;
@@ -440,7 +695,7 @@ static inline double quelbin_rule_dmod(double arg1, double arg2)
 /* ---- Sign transfer, positive difference and double product ---------------
    ISIGN: |arg1| negated when arg2 < 0. Both negations wrap: ISIGN(-2^31, b)
    is -2^31 for every b. */
-static inline int quelbin_rule_isign(int arg1, int arg2)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_isign(int arg1, int arg2)
 {
     const int m = quelbin_rule_iabs(arg1);
     return arg2 < 0 ? quelbin_rule_negate(m) : m;
@@ -451,14 +706,14 @@ static inline int quelbin_rule_isign(int arg1, int arg2)
      fails it and counts as negative; a zero arg1 passes both inner tests and
      keeps its own sign; a NaN arg1 fails both and comes back with its sign bit
      inverted. */
-static inline float quelbin_rule_sign(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_sign(float arg1, float arg2)
 {
     if (arg2 >= 0)
         return arg1 >= 0 ? arg1 : -arg1;
     return arg1 <= 0 ? arg1 : -arg1;
 }
 
-static inline double quelbin_rule_dsign(double arg1, double arg2)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dsign(double arg1, double arg2)
 {
     if (arg2 >= 0)
         return arg1 >= 0 ? arg1 : -arg1;
@@ -466,7 +721,7 @@ static inline double quelbin_rule_dsign(double arg1, double arg2)
 }
 
 /* IDIM: a difference beyond 2^31 - 1 wraps (IDIM(2^31 - 1, -1) is -2^31). */
-static inline int quelbin_rule_idim(int arg1, int arg2)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idim(int arg1, int arg2)
 {
     return arg1 > arg2 ? quelbin_rule_wrap((unsigned int)arg1 - (unsigned int)arg2) : 0;
 }
@@ -474,12 +729,12 @@ static inline int quelbin_rule_idim(int arg1, int arg2)
 /* DIM and DDIM: whenever `arg1 > arg2` fails (equal operands, zeros of either
    sign, any NaN) the result is +0.0, not a computed difference. The
    difference is formed and rounded in the operand type. */
-static inline float quelbin_rule_dim(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_dim(float arg1, float arg2)
 {
     return arg1 > arg2 ? (float)(arg1 - arg2) : +0.0f;
 }
 
-static inline double quelbin_rule_ddim(double arg1, double arg2)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, double arg2)
 {
     return arg1 > arg2 ? arg1 - arg2 : +0.0;
 }
@@ -489,7 +744,7 @@ static inline double quelbin_rule_ddim(double arg1, double arg2)
    arg1's is passed on. The product is the result, made so that no compiler
    fuses it with a sum that follows (which would leave the value alone but
    could change the sign of a NaN). */
-static inline double quelbin_rule_dprod(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dprod(float arg1, float arg2)
 {
     const double zero = quelbin_rule_product_zero();
     const double a = arg1;
@@ -503,19 +758,43 @@ static inline double quelbin_rule_dprod(float arg1, float arg2)
    forms compare first and convert only the chosen operand: AMAX0 and AMIN0 to
    the nearest REAL, MAX1 and MIN1 by INTEGER truncation, so a losing operand
    that has no INTEGER value (MAX1(-1.0E10, 3.0)) does no harm. */
-static inline int quelbin_rule_max0(int arg1, int arg2) { return arg1 >= arg2 ? arg1 : arg2; }
-static inline int quelbin_rule_min0(int arg1, int arg2) { return arg1 <= arg2 ? arg1 : arg2; }
-static inline float quelbin_rule_amax1(float arg1, float arg2) { return arg1 >= arg2 ? arg1 : arg2; }
-static inline float quelbin_rule_amin1(float arg1, float arg2) { return arg1 <= arg2 ? arg1 : arg2; }
-static inline double quelbin_rule_dmax1(double arg1, double arg2) { return arg1 >= arg2 ? arg1 : arg2; }
-static inline double quelbin_rule_dmin1(double arg1, double arg2) { return arg1 <= arg2 ? arg1 : arg2; }
-static inline float quelbin_rule_amax0(int arg1, int arg2) { return (float)quelbin_rule_max0(arg1, arg2); }
-static inline float quelbin_rule_amin0(int arg1, int arg2) { return (float)quelbin_rule_min0(arg1, arg2); }
-static inline int quelbin_rule_max1(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_max0(int arg1, int arg2)
+{
+    return arg1 >= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_min0(int arg1, int arg2)
+{
+    return arg1 <= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amax1(float arg1, float arg2)
+{
+    return arg1 >= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amin1(float arg1, float arg2)
+{
+    return arg1 <= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmax1(double arg1, double arg2)
+{
+    return arg1 >= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmin1(double arg1, double arg2)
+{
+    return arg1 <= arg2 ? arg1 : arg2;
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amax0(int arg1, int arg2)
+{
+    return (float)quelbin_rule_max0(arg1, arg2);
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amin0(int arg1, int arg2)
+{
+    return (float)quelbin_rule_min0(arg1, arg2);
+}
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_max1(float arg1, float arg2)
 {
     return quelbin_rule_to_integer(quelbin_rule_amax1(arg1, arg2));
 }
-static inline int quelbin_rule_min1(float arg1, float arg2)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_min1(float arg1, float arg2)
 {
     return quelbin_rule_to_integer(quelbin_rule_amin1(arg1, arg2));
 }
@@ -529,7 +808,7 @@ static inline int quelbin_rule_min1(float arg1, float arg2)
        (the reciprocal of (-1) ** |n|); any other base gives 0, its reciprocal
        truncated, without a multiplication
      m ** 0 is 1 for every nonzero m */
-static inline int quelbin_rule_power_i_i(int base, int exponent)
+static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int exponent)
 {
     unsigned int result = 1u;
     unsigned int factor = (unsigned int)base;
@@ -600,7 +879,7 @@ static inline int quelbin_rule_power_i_i(int base, int exponent)
 #if !QUELBIN_RULE_SELECTED_STEPS
 
 #define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick, last, zero_for) \
-    static inline Float name(Float base, int exponent)                        \
+    static inline QUELBIN_RULE_CONSTEXPR Float name(Float base, int exponent) \
     {                                                                         \
         const Float zero = zero_for();                                        \
         QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
@@ -669,7 +948,7 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #undef QUELBIN_RULE_PICK
 
 #define QUELBIN_RULE_POWER_BY_SQUARING(Float, name, kept, pick, last, zero_for) \
-    static inline Float name(Float base, int exponent)                        \
+    static inline QUELBIN_RULE_CONSTEXPR Float name(Float base, int exponent) \
     {                                                                         \
         const Float zero = zero_for();                                        \
         const Float one = kept((Float)1);                                     \
@@ -702,13 +981,13 @@ typedef struct quelbin_rule_wide_complex {
     double im;
 } quelbin_rule_wide_complex;
 
-static inline double quelbin_rule_product(double a, double b)
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_product(double a, double b)
 {
     return quelbin_rule_kept(quelbin_rule_times(a, b));
 }
 
-static inline quelbin_rule_wide_complex quelbin_rule_multiply(quelbin_rule_wide_complex a,
-                                                              quelbin_rule_wide_complex b)
+static inline QUELBIN_RULE_CONSTEXPR quelbin_rule_wide_complex
+quelbin_rule_multiply(quelbin_rule_wide_complex a, quelbin_rule_wide_complex b)
 {
     quelbin_rule_wide_complex result;
     result.re = quelbin_rule_product(a.re, b.re) - quelbin_rule_product(a.im, b.im);
@@ -717,7 +996,8 @@ static inline quelbin_rule_wide_complex quelbin_rule_multiply(quelbin_rule_wide_
 }
 
 /* (x - yi) / (x*x + y*y), each part divided on its own. */
-static inline quelbin_rule_wide_complex quelbin_rule_reciprocal(quelbin_rule_wide_complex z)
+static inline QUELBIN_RULE_CONSTEXPR quelbin_rule_wide_complex
+quelbin_rule_reciprocal(quelbin_rule_wide_complex z)
 {
     quelbin_rule_wide_complex result;
     const double norm =
@@ -741,7 +1021,8 @@ static inline quelbin_rule_wide_complex quelbin_rule_reciprocal(quelbin_rule_wid
    The parts of z are kept, so that every product is made at run time even
    where a compiler knows z: it would fold an invalid product such as
    Inf * 0 to a NaN of its own, not the processor's. */
-static inline complex_struct quelbin_rule_power_cx_i(complex_struct base, int exponent)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_power_cx_i(complex_struct base,
+                                                                          int exponent)
 {
     quelbin_rule_wide_complex factor, result;
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);
@@ -813,6 +1094,23 @@ QUELBIN_RULE_DECLARE_ROUTINE(pow, (double, double))
 #define QUELBIN_RULE_ROUTINE(name) (*quelbin_rule_routine_##name())
 #endif
 
+/* SQRT and DSQRT: the system's sqrt at run time, which IEEE arithmetic
+   rounds correctly, and the exact one of this header in a constant
+   expression. */
+#define QUELBIN_RULE_ROOT_OF(value)                                                      \
+    QUELBIN_RULE_CONSTANT_OR(quelbin_rule_constant_sqrt(value), QUELBIN_RULE_ROUTINE(sqrt)(value))
+
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_sqrt(float arg)
+{
+    const double wide = arg;
+    return (float)QUELBIN_RULE_ROOT_OF(wide);
+}
+
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dsqrt(double arg)
+{
+    return QUELBIN_RULE_ROOT_OF(arg);
+}
+
 #define QUELBIN_RULE_ELEMENTARY(real, dp, routine)                                       \
     static inline float quelbin_rule_##real(float arg)                                   \
     {                                                                                    \
@@ -823,7 +1121,6 @@ QUELBIN_RULE_DECLARE_ROUTINE(pow, (double, double))
     {                                                                                    \
         return QUELBIN_RULE_ROUTINE(routine)(arg);                                       \
     }
-QUELBIN_RULE_ELEMENTARY(sqrt, dsqrt, sqrt)
 QUELBIN_RULE_ELEMENTARY(exp, dexp, exp)
 QUELBIN_RULE_ELEMENTARY(alog, dlog, log)
 QUELBIN_RULE_ELEMENTARY(alog10, dlog10, log10)
@@ -855,7 +1152,8 @@ static inline double quelbin_rule_datan2(double arg1, double arg2)
 /* The COMPLEX functions work in double precision and round each part to REAL
    once, when it is stored into `result`; a later step reads the stored REAL.
    CSQRT and CLOG take the modulus from the exported qb_cabs (the name in
-   parentheses is never a macro). Where a product may meet two NaNs, the
+   parentheses is never a macro); CSQRT in a constant expression takes it
+   from the rule of CABS itself, which gives the same bits. Where a product may meet two NaNs, the
    routine's result on the left is passed on. */
 
 /* CSQRT: the imaginary magnitude s of the root comes first, from the
@@ -868,19 +1166,19 @@ static inline double quelbin_rule_datan2(double arg1, double arg2)
    The root is turned into the principal value by negating both parts on a
    strict result._r < 0: a negative zero is left alone, so (-4, -0) gives
    (-0, 2), and so is a NaN. */
-static inline complex_struct quelbin_rule_csqrt(const complex_struct *arg)
+static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_csqrt(const complex_struct *arg)
 {
     complex_struct result;
-    const float m = (qb_cabs)(*arg);
+    const float m = QUELBIN_RULE_CONSTANT_OR(quelbin_rule_cabs(arg), (qb_cabs)(*arg));
     const double x = arg->_r;
     const double y = arg->_i;
     float s;
-    result._i = (float)QUELBIN_RULE_ROUTINE(sqrt)(((double)m - x) / 2.0);
+    result._i = (float)QUELBIN_RULE_ROOT_OF(((double)m - x) / 2.0);
     s = result._i;
     if (s > 0)
         result._r = (float)(y / (2.0 * s));
     else
-        result._r = (float)QUELBIN_RULE_ROUTINE(sqrt)((double)m);
+        result._r = (float)QUELBIN_RULE_ROOT_OF((double)m);
     if (result._r < 0) {
         result._r = -result._r;
         result._i = -s;

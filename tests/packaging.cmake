@@ -8,12 +8,16 @@ add_test(NAME eval
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
 
-# The example client prints what examples/client.expected says, bit for bit.
-add_test(NAME example
-  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quelbin_example>
-          -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/client.expected
-          "-DEMULATOR=${QUELBIN_TEST_EMULATOR}"
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
+# The example clients, in C and in C++, print what examples/client.expected
+# says, bit for bit.
+foreach(example quelbin_example quelbin_example_cxx)
+  string(REPLACE quelbin_example example name ${example})
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${example}>
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/client.expected
+            "-DEMULATOR=${QUELBIN_TEST_EMULATOR}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/check_example.cmake)
+endforeach()
 
 # The manual pages: mandoc finds nothing to report, and every entry point has
 # its page, its prototype as the header declares it and a link of its name.
@@ -64,6 +68,9 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   QB_SOURCE=${PROJECT_SOURCE_DIR}
   QB_CC=${CMAKE_C_COMPILER}
   QB_CC_TARGET=${CMAKE_C_COMPILER_TARGET}
+  QB_CXX=${CMAKE_CXX_COMPILER}
+  QB_CXX_TARGET=${CMAKE_CXX_COMPILER_TARGET}
+  "QB_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
   QB_TOOLCHAIN=${QUELBIN_TEST_TOOLCHAIN}
   QB_FC=${QUELBIN_TEST_FC}
   "QB_FORTRAN_FLAGS=${QUELBIN_TEST_FORTRAN_FLAGS}"
@@ -71,15 +78,17 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
-foreach(client find-package pkg-config static-find-package static-pkg-config fortran)
+foreach(client find-package pkg-config static-find-package static-pkg-config cxx-find-package
+               cxx-pkg-config fortran)
   add_test(NAME install_${client} COMMAND ${QUELBIN_INSTALL_CHECK} ${client})
   set_tests_properties(install_${client} PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
 set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval example manual fortran_module_current fortran_intrinsics_current install
-  install_find-package install_pkg-config install_static-find-package install_static-pkg-config
-  install_fortran PROPERTIES
+set_tests_properties(eval example example_cxx manual fortran_module_current
+  fortran_intrinsics_current install install_find-package install_pkg-config
+  install_static-find-package install_static-pkg-config install_cxx-find-package
+  install_cxx-pkg-config install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
 
 # Module quelbin_intrinsics and quelbin-f77-use.

@@ -7,10 +7,14 @@
 #   check.sh pkg-config    the example client built with pkg-config's flags
 #   check.sh static-find-package  ... linked with quelbin::quelbin_static
 #   check.sh static-pkg-config    ... linked -static with pkg-config --static
+#   check.sh cxx-find-package     the C++ example client (quelbin.hpp) through
+#                                 find_package(quelbin)
+#   check.sh cxx-pkg-config       ... with pkg-config's flags
 #   check.sh fortran       a Fortran program compiled with the installed module
 # The clients are built as the configuration builds: by QB_CC (for the target
-# QB_CC_TARGET, where clang cross-compiles) with its C flags QB_FLAGS, through
-# its toolchain file QB_TOOLCHAIN for a cross build, and by the Fortran
+# QB_CC_TARGET, where clang cross-compiles) with its C flags QB_FLAGS, the C++
+# client by QB_CXX with QB_CXX_FLAGS, through its toolchain file QB_TOOLCHAIN
+# for a cross build, and by the Fortran
 # compiler QB_FC with QB_FORTRAN_FLAGS added; the prefix is QB_PREFIX, the
 # library directory below it QB_LIBDIR, the build tree QB_BUILD, the sources
 # QB_SOURCE. Every program built for the target runs through QB_EMULATOR
@@ -62,7 +66,7 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
-              "$QB_PREFIX/include/quelbin_rules.h" \
+              "$QB_PREFIX/include/quelbin_rules.h" "$QB_PREFIX/include/quelbin.hpp" \
               "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
               "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
@@ -92,20 +96,21 @@ install)
   grep -qx "$(realpath "$lib")/libquelbin.so.1.1.0" <<<"$version" \
     || fail "the installed quelbin-eval loads $(tail -n 1 <<<"$version")"
   ;;
-find-package|static-find-package)
-  target=quelbin::quelbin linkage=shared
+find-package|static-find-package|cxx-find-package)
+  target=quelbin::quelbin linkage=shared source=client.c
   [ "$mode" = static-find-package ] && target=quelbin::quelbin_static linkage=static
+  [ "$mode" = cxx-find-package ] && source=client.cpp
   if [ -n "${QB_TOOLCHAIN:-}" ]; then
     compiler=("-DCMAKE_TOOLCHAIN_FILE=$QB_TOOLCHAIN")
   else
-    compiler=("-DCMAKE_C_COMPILER=$QB_CC")
+    compiler=("-DCMAKE_C_COMPILER=$QB_CC" "-DCMAKE_CXX_COMPILER=$QB_CXX")
   fi
   # A cross build's toolchain file looks for packages in the target's tree
   # only; the prefix is where this one is.
   cmake -S "$QB_SOURCE/tests/install" -B "$work" -DCMAKE_PREFIX_PATH="$QB_PREFIX" \
         -DCMAKE_FIND_ROOT_PATH="$QB_PREFIX" \
-        "${compiler[@]}" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" \
-        -DCLIENT_SOURCE="$QB_SOURCE/examples/client.c" -DCLIENT_LINKS="$target" \
+        "${compiler[@]}" -DCMAKE_C_FLAGS="${QB_FLAGS:-}" -DCMAKE_CXX_FLAGS="${QB_CXX_FLAGS:-}" \
+        -DCLIENT_SOURCE="$QB_SOURCE/examples/$source" -DCLIENT_LINKS="$target" \
         >"$work.log" 2>&1 \
     && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
   run_example "$work/client" "$linkage"
@@ -119,6 +124,17 @@ pkg-config)
   [ -n "${QB_CC_TARGET:-}" ] && target=("--target=$QB_CC_TARGET")
   "$QB_CC" "${target[@]}" "${flags[@]}" "${cflags[@]}" "$QB_SOURCE/examples/client.c" "${libs[@]}" \
     -o "$work/client" || fail "build failed"
+  LD_LIBRARY_PATH="$lib" run_example "$work/client"
+  ;;
+cxx-pkg-config)
+  export PKG_CONFIG_PATH="$lib/pkgconfig"
+  read -r -a cflags <<<"$(pkg-config --cflags quelbin)"
+  read -r -a libs <<<"$(pkg-config --libs quelbin)"
+  read -r -a cxx_flags <<<"${QB_CXX_FLAGS:-}"
+  target=()
+  [ -n "${QB_CXX_TARGET:-}" ] && target=("--target=$QB_CXX_TARGET")
+  "$QB_CXX" "${target[@]}" -std=c++20 "${cxx_flags[@]}" "${cflags[@]}" \
+    "$QB_SOURCE/examples/client.cpp" "${libs[@]}" -o "$work/client" || fail "build failed"
   LD_LIBRARY_PATH="$lib" run_example "$work/client"
   ;;
 static-pkg-config)
