@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "internal.h"
 
@@ -186,6 +187,42 @@ size_t first_difference(const char *a, Other b, size_t count)
     return count;
 }
 
+// Long common parts go to the C library's memcmp, which picks the widest loads
+// of the processor it runs on (the library itself is built for the baseline
+// processor and chooses nothing at run time). memcmp tells whether two ranges
+// agree, not where they differ, so it serves for the stretches that agree:
+// the block loop compares the first `head` bytes, where operands that differ
+// early are decided without a call, and the last `tail`, where operands that
+// differ only there (a sequence number at the end of a record) are decided
+// without reading the span before it twice; memcmp compares what lies between,
+// span by span, each ending at the nearer 4096-byte boundary of the two
+// operands. A span that differs is compared again by the block loop, which
+// finds the byte. A call starts where all bytes before it agree and ends
+// with its span, so that, although memcmp may read its range whole, it
+// touches no page that the byte-by-byte order would not; spans shorter than
+// `head` (next to a boundary of the other operand) are left to the block loop.
+constexpr size_t long_part = 1024;   // common parts shorter than this: the block loop alone
+constexpr size_t head = 256;
+constexpr size_t tail = 64;
+
+size_t first_difference_long(const char *a, const char *b, size_t count)
+{
+    size_t k = first_difference(a, Chars{b}, head);
+    if (k < head)
+        return k;
+    const size_t last = count - tail;
+    while (k < last) {
+        const size_t end = k + smallest(last - k, to_page_end(a + k), to_page_end(b + k));
+        if (end - k < head || std::memcmp(a + k, b + k, end - k) != 0) {
+            const size_t j = k + first_difference(a + k, Chars{b + k}, end - k);
+            if (j < end)
+                return j;
+        }
+        k = end;
+    }
+    return k + first_difference(a + k, Chars{b + k}, count - k);
+}
+
 // The lexical comparison shared by LGE, LGT, LLE and LLT: negative when the
 // first operand precedes the second, zero when they are equal, positive when
 // it follows. The shorter operand counts as extended with blanks, and a
@@ -197,7 +234,9 @@ int compare(const char *arg1_base, integer arg1_length, const char *arg2_base,
     const size_t length2 = arg2_length > 0 ? static_cast<size_t>(arg2_length) : 0;
     const size_t common = smaller(length1, length2);
 
-    const size_t k = first_difference(arg1_base, Chars{arg2_base}, common);
+    const size_t k = common >= long_part
+                         ? first_difference_long(arg1_base, arg2_base, common)
+                         : first_difference(arg1_base, Chars{arg2_base}, common);
     if (k < common)
         return code(arg1_base[k]) - code(arg2_base[k]);
 
