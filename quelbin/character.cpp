@@ -8,7 +8,8 @@
 // order, stopping at the byte that decides, would not touch. Every load lies
 // within its operand and touches only 4096-byte blocks (the smallest page of
 // the processors the library is built for) of which the byte-by-byte order
-// reads a byte. The one exception is INDEX's fallback for searches that would
+// reads a byte; so does every range handed to the C library's memcmp (long
+// comparisons), which may read its range whole. The one exception is INDEX's fallback for searches that would
 // otherwise take quadratic time (more than 16 bytes compared per position):
 // it reads the whole pattern, and the string ahead of the byte-by-byte order,
 // though never outside either (see two_way).
@@ -194,13 +195,16 @@ size_t first_difference(const char *a, Other b, size_t count)
 // the block loop compares the first `head` bytes, where operands that differ
 // early are decided without a call, and the last `tail`, where operands that
 // differ only there (a sequence number at the end of a record) are decided
-// without reading the span before it twice; memcmp compares what lies between,
-// span by span, each ending at the nearer 4096-byte boundary of the two
-// operands. A span that differs is compared again by the block loop, which
-// finds the byte. A call starts where all bytes before it agree and ends
-// with its span, so that, although memcmp may read its range whole, it
-// touches no page that the byte-by-byte order would not; spans shorter than
-// `head` (next to a boundary of the other operand) are left to the block loop.
+// without a span read twice; memcmp compares what lies between, span by span,
+// each ending at the nearer 4096-byte boundary of the two operands. A span
+// that differs is read again by the block loop, which finds the byte: that
+// span costs about what the block loop alone costs. (Halving it with more
+// calls of memcmp costs more: a call costs about as much as the block loop
+// spends on a few hundred bytes.) A call starts where all bytes before it
+// agree and ends with its span, so that, although memcmp may read its range
+// whole, it touches no page that the byte-by-byte order would not. Spans
+// shorter than `head`, next to a boundary of the other operand, are left to
+// the block loop, so that every call spans at least 256 bytes.
 constexpr size_t long_part = 1024;   // common parts shorter than this: the block loop alone
 constexpr size_t head = 256;
 constexpr size_t tail = 64;
