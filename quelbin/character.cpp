@@ -209,7 +209,9 @@ constexpr size_t long_part = 1024;   // common parts shorter than this: the bloc
 constexpr size_t head = 256;
 constexpr size_t tail = 64;
 
-size_t first_difference_long(const char *a, const char *b, size_t count)
+// Out of line, so that compare stays small enough to be part of each entry
+// point, as it was before long operands had a path of their own.
+[[gnu::noinline]] size_t first_difference_long(const char *a, const char *b, size_t count)
 {
     size_t k = first_difference(a, Chars{b}, head);
     if (k < head)
@@ -238,7 +240,9 @@ int compare(const char *arg1_base, integer arg1_length, const char *arg2_base,
     const size_t length2 = arg2_length > 0 ? static_cast<size_t>(arg2_length) : 0;
     const size_t common = smaller(length1, length2);
 
-    const size_t k = common >= long_part
+    // Short operands keep the straight path, the branch not taken (taken, it
+    // cost the 80-character comparison half a nanosecond).
+    const size_t k = __builtin_expect(common >= long_part, 0)
                          ? first_difference_long(arg1_base, arg2_base, common)
                          : first_difference(arg1_base, Chars{arg2_base}, common);
     if (k < common)
