@@ -196,7 +196,8 @@ size_t first_difference(const char *a, Other b, size_t count)
 // early are decided without a call, and the last `tail`, where operands that
 // differ only there (a sequence number at the end of a record) are decided
 // without a span read twice; memcmp compares what lies between, span by span,
-// each ending at the nearer 4096-byte boundary of the two operands. A span
+// each ending at the nearer 4096-byte boundary of the two operands (the first
+// sooner, see first_span). A span
 // that differs is read again by the block loop, which finds the byte: that
 // span costs about what the block loop alone costs. (Halving it with more
 // calls of memcmp costs more: a call costs about as much as the block loop
@@ -208,6 +209,10 @@ size_t first_difference(const char *a, Other b, size_t count)
 constexpr size_t long_part = 1024;   // common parts shorter than this: the block loop alone
 constexpr size_t head = 256;
 constexpr size_t tail = 64;
+// The first span ends within this many bytes, so that a difference in the
+// first kilobytes is not read twice over a whole page (at 2048 bytes into 4 KiB
+// operands that cost 1.6 times the block loop alone; now about what it costs).
+constexpr size_t first_span = 1024;
 
 // Out of line, so that compare stays small enough to be part of each entry
 // point, as it was before long operands had a path of their own.
@@ -217,8 +222,11 @@ constexpr size_t tail = 64;
     if (k < head)
         return k;
     const size_t last = count - tail;
+    size_t most = first_span;
     while (k < last) {
-        const size_t end = k + smallest(last - k, to_page_end(a + k), to_page_end(b + k));
+        const size_t end =
+            k + smaller(smallest(last - k, to_page_end(a + k), to_page_end(b + k)), most);
+        most = SIZE_MAX;
         if (end - k < head || std::memcmp(a + k, b + k, end - k) != 0) {
             const size_t j = k + first_difference(a + k, Chars{b + k}, end - k);
             if (j < end)

@@ -401,9 +401,10 @@ TEST(BlockSteps, BlankTailAtEveryAlignmentLengthAndPosition)
 }
 
 // Common parts of 1024 bytes or more are compared by the C library's memcmp
-// in spans that end at the nearer 4096-byte boundary of the two operands,
-// after a first 256 bytes and before a last 64 that the block loop compares,
-// and a span that differs is compared again by the block loop. Operands are
+// in spans that end at the nearer 4096-byte boundary of the two operands (the
+// first within 1024 bytes), after a first 256 bytes and before a last 64 that
+// the block loop compares, and a span that differs is compared again by the
+// block loop. Operands are
 // placed at chosen offsets from a 4096-byte boundary, so that the spans start
 // and end at and around those sizes (and a boundary of the other operand
 // leaves a span of a few bytes), and are decided at each edge of each, with
@@ -422,7 +423,7 @@ TEST(LongCommonParts, DecidedAtEveryEdgeOfTheSpans)
                              {1000, 1001}, {1000, 1255}, {3000, 40}, {4095, 1},
                              {1, 4095}};
     for (int length : {1023, 1024, 1025, 1100, 2048, 4096, 5000, 9000}) {
-        std::vector<int> edges = {0, 1, 255, 256, 257, length / 2,
+        std::vector<int> edges = {0, 1, 255, 256, 257, 1279, 1280, 1281, length / 2,
                                   length - 65, length - 64, length - 63, length - 1};
         for (const auto &b : before)
             for (int where : {b[0], b[1]})
