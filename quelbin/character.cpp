@@ -9,10 +9,10 @@
 // within its operand and touches only 4096-byte blocks (the smallest page of
 // the processors the library is built for) of which the byte-by-byte order
 // reads a byte; so does every range handed to the C library's memcmp (long
-// comparisons), which may read its range whole. The one exception is INDEX's fallback for searches that would
-// otherwise take quadratic time (more than 16 bytes compared per position):
-// it reads the whole pattern, and the string ahead of the byte-by-byte order,
-// though never outside either (see two_way).
+// comparisons), which may read its range whole. The one exception is INDEX's
+// fallback for searches that would otherwise take quadratic time (more than 16
+// bytes compared per position): it reads the whole pattern, and the string
+// ahead of the byte-by-byte order, though never outside either (see two_way).
 //
 // The order of two operands is decided by their first differing byte, so the
 // comparisons are equality searches, the same for signed and unsigned bytes,
@@ -197,21 +197,21 @@ size_t first_difference(const char *a, Other b, size_t count)
 // differ only there (a sequence number at the end of a record) are decided
 // without a span read twice; memcmp compares what lies between, span by span,
 // each ending at the nearer 4096-byte boundary of the two operands (the first
-// sooner, see first_span). A span
-// that differs is read again by the block loop, which finds the byte: that
-// span costs about what the block loop alone costs. (Halving it with more
-// calls of memcmp costs more: a call costs about as much as the block loop
-// spends on a few hundred bytes.) A call starts where all bytes before it
-// agree and ends with its span, so that, although memcmp may read its range
-// whole, it touches no page that the byte-by-byte order would not. Spans
-// shorter than `head`, next to a boundary of the other operand, are left to
-// the block loop, so that every call spans at least 256 bytes.
+// sooner, see first_span). A span that differs is read again by the block
+// loop, which finds the byte, so that span costs somewhat more than the block
+// loop alone would. (Halving it with more calls of memcmp costs more still: a
+// call costs about as much as the block loop spends on a few hundred bytes.)
+// A call starts where all bytes before it agree and ends with its span, so
+// that, although memcmp may read its range whole, it touches no page that the
+// byte-by-byte order would not. Spans shorter than `head`, next to a boundary
+// of the other operand, are left to the block loop, so that every call spans
+// at least 256 bytes.
 constexpr size_t long_part = 1024;   // common parts shorter than this: the block loop alone
 constexpr size_t head = 256;
 constexpr size_t tail = 64;
 // The first span ends within this many bytes, so that a difference in the
-// first kilobytes is not read twice over a whole page (at 2048 bytes into 4 KiB
-// operands that cost 1.6 times the block loop alone; now about what it costs).
+// first kilobytes is not read twice over a whole page (2048 bytes into 4 KiB
+// operands, that cost 1.6 times the block loop alone; now 1.1 times).
 constexpr size_t first_span = 1024;
 
 // Out of line, so that compare stays small enough to be part of each entry
