@@ -7,7 +7,8 @@
 //
 // Three sizes: an 80-character record, 4 KiB and 64 KiB, with the match (for
 // INDEX) or the deciding difference (for the comparisons) near the end, so
-// that the loops run almost the whole length. The text is letters and blanks.
+// that the loops run almost the whole length, and the comparisons of 4 KiB
+// also decided 400 and 2048 characters in. The text is letters and blanks.
 // INDEX's worst case: 64 KiB of 'A' searched for 1 KiB of 'A' ending in 'B',
 // which costs a search that tries every position from its first character
 // 64 million comparisons. Each row checks its answer before it is timed. The
@@ -196,15 +197,21 @@ void index_of(benchmark::State &state, Entry entry, std::size_t length)
     measure(state, entry, s.string, s.pattern, s.expected);
 }
 
+// `at`: how far into 4 KiB operands the deciding character lies, where it is
+// not near the end.
 void relation(benchmark::State &state, Entry entry, int expected, std::size_t length,
-              std::size_t shorter_by)
+              std::size_t shorter_by, std::size_t at = 0)
 {
     static const Pair records = pair(record, 5, 0);
     static const Pair records_blank_tail = pair(record, 5, 40);
     static const Pair medium_strings = pair(medium, 5, 0);
+    static const Pair medium_early = pair(medium, medium - 400, 0);
+    static const Pair medium_middle = pair(medium, medium - 2048, 0);
     static const Pair large_strings = pair(large, 5, 0);
     const Pair &p = length == large ? large_strings
-                    : length == medium ? medium_strings
+                    : length == medium ? (at == 400 ? medium_early
+                                          : at == 2048 ? medium_middle
+                                                       : medium_strings)
                     : shorter_by > 0 ? records_blank_tail
                                      : records;
     measure(state, entry, p.first, p.second, expected);
@@ -260,9 +267,13 @@ int f2c_lge(const char *a, int la, const char *b, int lb)
 #endif
 
 // The first operand precedes the second ('A' against 'Z'): LLT 1, LGE 0.
+// 4 KiB also decided 400 and 2048 characters in: long operands that differ
+// well before their end.
 #define EQUAL_LENGTH_ROWS(name, entry, expected)                                     \
     BENCHMARK_CAPTURE(relation, name/record, entry, expected, record, 0);            \
     BENCHMARK_CAPTURE(relation, name/4KiB, entry, expected, medium, 0);              \
+    BENCHMARK_CAPTURE(relation, name/4KiB_at_400, entry, expected, medium, 0, 400);  \
+    BENCHMARK_CAPTURE(relation, name/4KiB_at_2048, entry, expected, medium, 0, 2048); \
     BENCHMARK_CAPTURE(relation, name/64KiB, entry, expected, large, 0);
 #define RELATION_ROWS(name, entry, expected)                                         \
     EQUAL_LENGTH_ROWS(name, entry, expected)                                         \

@@ -8,10 +8,11 @@
 // order, stopping at the byte that decides, would not touch. Every load lies
 // within its operand and touches only 4096-byte blocks (the smallest page of
 // the processors the library is built for) of which the byte-by-byte order
-// reads a byte. The one exception is INDEX's fallback for searches that would
-// otherwise take quadratic time (more than 16 bytes compared per position):
-// it reads the whole pattern, and the string ahead of the byte-by-byte order,
-// though never outside either (see two_way).
+// reads a byte; so does every range handed to the C library's memcmp (long
+// comparisons), which may read its range whole. The one exception is INDEX's
+// fallback for searches that would otherwise take quadratic time (more than 16
+// bytes compared per position): it reads the whole pattern, and the string
+// ahead of the byte-by-byte order, though never outside either (see two_way).
 //
 // The order of two operands is decided by their first differing byte, so the
 // comparisons are equality searches, the same for signed and unsigned bytes,
@@ -19,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "internal.h"
 
@@ -186,6 +188,55 @@ size_t first_difference(const char *a, Other b, size_t count)
     return count;
 }
 
+// Long common parts go to the C library's memcmp, which picks the widest loads
+// of the processor it runs on (the library itself is built for the baseline
+// processor and chooses nothing at run time). memcmp tells whether two ranges
+// agree, not where they differ, so it serves for the stretches that agree:
+// the block loop compares the first `head` bytes, where operands that differ
+// early are decided without a call, and the last `tail`, where operands that
+// differ only there (a sequence number at the end of a record) are decided
+// without a span read twice; memcmp compares what lies between, span by span,
+// each ending at the nearer 4096-byte boundary of the two operands (the first
+// sooner, see first_span). A span that differs is read again by the block
+// loop, which finds the byte, so that span costs somewhat more than the block
+// loop alone would. (Halving it with more calls of memcmp costs more still: a
+// call costs about as much as the block loop spends on a few hundred bytes.)
+// A call starts where all bytes before it agree and ends with its span, so
+// that, although memcmp may read its range whole, it touches no page that the
+// byte-by-byte order would not. Spans shorter than `head`, next to a boundary
+// of the other operand, are left to the block loop, so that every call spans
+// at least 256 bytes.
+constexpr size_t long_part = 1024;   // common parts shorter than this: the block loop alone
+constexpr size_t head = 256;
+constexpr size_t tail = 64;
+// The first span ends within this many bytes, so that a difference in the
+// first kilobytes is not read twice over a whole page (2048 bytes into 4 KiB
+// operands, that cost 1.6 times the block loop alone; now 1.1 times).
+constexpr size_t first_span = 1024;
+
+// Out of line, so that compare stays small enough to be part of each entry
+// point, as it was before long operands had a path of their own.
+[[gnu::noinline]] size_t first_difference_long(const char *a, const char *b, size_t count)
+{
+    size_t k = first_difference(a, Chars{b}, head);
+    if (k < head)
+        return k;
+    const size_t last = count - tail;
+    size_t most = first_span;
+    while (k < last) {
+        const size_t end =
+            k + smaller(smallest(last - k, to_page_end(a + k), to_page_end(b + k)), most);
+        most = SIZE_MAX;
+        if (end - k < head || std::memcmp(a + k, b + k, end - k) != 0) {
+            const size_t j = k + first_difference(a + k, Chars{b + k}, end - k);
+            if (j < end)
+                return j;
+        }
+        k = end;
+    }
+    return k + first_difference(a + k, Chars{b + k}, count - k);
+}
+
 // The lexical comparison shared by LGE, LGT, LLE and LLT: negative when the
 // first operand precedes the second, zero when they are equal, positive when
 // it follows. The shorter operand counts as extended with blanks, and a
@@ -197,7 +248,11 @@ int compare(const char *arg1_base, integer arg1_length, const char *arg2_base,
     const size_t length2 = arg2_length > 0 ? static_cast<size_t>(arg2_length) : 0;
     const size_t common = smaller(length1, length2);
 
-    const size_t k = first_difference(arg1_base, Chars{arg2_base}, common);
+    // Short operands keep the straight path, the branch not taken (taken, it
+    // cost the 80-character comparison half a nanosecond).
+    const size_t k = __builtin_expect(common >= long_part, 0)
+                         ? first_difference_long(arg1_base, arg2_base, common)
+                         : first_difference(arg1_base, Chars{arg2_base}, common);
     if (k < common)
         return code(arg1_base[k]) - code(arg2_base[k]);
 

@@ -400,6 +400,64 @@ TEST(BlockSteps, BlankTailAtEveryAlignmentLengthAndPosition)
     }
 }
 
+// Common parts of 1024 bytes or more are compared by the C library's memcmp
+// in spans that end at the nearer 4096-byte boundary of the two operands (the
+// first within 1024 bytes), after a first 256 bytes and before a last 64 that
+// the block loop compares, and a span that differs is compared again by the
+// block loop. Operands are
+// placed at chosen offsets from a 4096-byte boundary, so that the spans start
+// and end at and around those sizes (and a boundary of the other operand
+// leaves a span of a few bytes), and are decided at each edge of each, with
+// bytes on both sides of 0x80, or not at all.
+TEST(LongCommonParts, DecidedAtEveryEdgeOfTheSpans)
+{
+    constexpr std::size_t page = 4096;
+    struct Free {
+        void operator()(char *p) const { ::operator delete(p, std::align_val_t{page}); }
+    };
+    const std::unique_ptr<char, Free> store[2] = {
+        std::unique_ptr<char, Free>(static_cast<char *>(::operator new(4 * page, std::align_val_t{page}))),
+        std::unique_ptr<char, Free>(static_cast<char *>(::operator new(4 * page, std::align_val_t{page})))};
+    // Where a 4096-byte boundary falls in each operand, as bytes before it.
+    const int before[][2] = {{0, 0},       {256, 256}, {255, 257}, {257, 300},
+                             {1000, 1001}, {1000, 1255}, {3000, 40}, {4095, 1},
+                             {1, 4095}};
+    for (int length : {1023, 1024, 1025, 1100, 2048, 4096, 5000, 9000}) {
+        std::vector<int> edges = {0, 1, 255, 256, 257, 1279, 1280, 1281, length / 2,
+                                  length - 65, length - 64, length - 63, length - 1};
+        for (const auto &b : before)
+            for (int where : {b[0], b[1]})
+                for (int boundary = where; boundary < length; boundary += static_cast<int>(page))
+                    for (int at : {boundary - 1, boundary, boundary + 1})
+                        edges.push_back(at);
+        for (const auto &b : before) {
+            char *base[2];
+            for (int which = 0; which < 2; ++which)
+                base[which] = store[which].get() + (page - static_cast<std::size_t>(b[which])) % page;
+            const std::string bytes = filler(length, length);
+            std::memcpy(base[0], bytes.data(), bytes.size());
+            std::memcpy(base[1], bytes.data(), bytes.size());
+            std::memset(base[1] + length, ' ', 10);
+            // The second also as a longer operand, its last ten bytes blank.
+            const Text first{base[0], length}, second{base[1], length}, longer{base[1], length + 10};
+            expect_relations(0, first, second);
+            expect_relations(0, first, longer);
+            for (int at : edges) {
+                if (at < 0 || at >= length)
+                    continue;
+                const auto &pair = differing[static_cast<std::size_t>(at) % 8];
+                base[0][at] = pair[0];
+                base[1][at] = pair[1];
+                expect_relations(reference_compare(first, second), first, second);
+                expect_relations(reference_compare(longer, first), longer, first);
+                base[0][at] = base[1][at] = bytes[static_cast<std::size_t>(at)];
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
 TEST(BlockSteps, IndexAtEveryAlignmentLengthAndPosition)
 {
     // A pattern copied out of the string at each position (found there or
@@ -735,6 +793,45 @@ TEST_F(GuardPages, BlocksStopAtThePageOfTheDecidingByte)
     const std::string many(3000, 'A');
     expect_both(index_forms, 0, at_end(0, many), at_end(1, "AAAAB", 40));
     expect_both(index_forms, 0, at_end(0, many), at_end(1, "AB", 40));
+}
+
+TEST_F(GuardPages, LongOperandsReadOnlyThePagesOfTheOrder)
+{
+    // Long common parts, which memcmp compares span by span: operands that
+    // end at the inaccessible page, decided in the last bytes or not at all;
+    // and operands that claim far more than is readable, decided 1 to 1000
+    // bytes before the inaccessible page, where no span may reach past the
+    // page of the deciding byte. Either operand may have more readable, so
+    // that the nearer boundary is that of each in turn.
+    const int readable = static_cast<int>(2 * page);
+    for (int length : {1024, 1025, 3000, 4096, 5000, readable}) {
+        for (int at : {-1, length - 65, length - 64, length - 1, length / 2}) {
+            std::string first = filler(length, 9), second = first;
+            if (at >= 0) {
+                first[static_cast<std::size_t>(at)] = differing[static_cast<std::size_t>(at) % 8][0];
+                second[static_cast<std::size_t>(at)] = differing[static_cast<std::size_t>(at) % 8][1];
+            }
+            const Text a = at_end(0, first), b = at_end(1, second);
+            expect_relations(reference_compare(a, b), a, b);
+        }
+    }
+    for (int at : {256, 300, 1023, 1024, 3000, 4095, 4096, 5000}) {
+        for (int after : {1, 2, 64, 65, 256, 1000}) {
+            if (at + after + 1000 > readable)
+                continue;
+            std::string first = filler(at + after, 10), second = first;
+            first[static_cast<std::size_t>(at)] = differing[static_cast<std::size_t>(at + after) % 8][0];
+            second[static_cast<std::size_t>(at)] = differing[static_cast<std::size_t>(at + after) % 8][1];
+            const std::string more = filler(1000, 11);
+            for (int longer = 0; longer < 3; ++longer) {
+                const Text a = at_end(0, longer == 1 ? first + more : first, int_max);
+                const Text b = at_end(1, longer == 2 ? second + more : second, int_max - 1);
+                expect_relations(reference_compare({a.base, at + 1}, {b.base, at + 1}), a, b);
+            }
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST_F(GuardPages, OperandsAcrossAPageBoundary)
