@@ -221,7 +221,7 @@ inline bool directed_rounding_checked()
     if (!::qbtest::inline_forms_follow_the_mode())                                  \
         GTEST_SKIP() << "the inline forms were compiled without -frounding-math";   \
     if (!::qbtest::directed_rounding_works())                                       \
-    GTEST_SKIP() << ::qbtest::no_directed_rounding
+        GTEST_SKIP() << ::qbtest::no_directed_rounding
 
 #define QB_EXPECT_BOTH(entry_point, expected, ...) \
     ::qbtest::expect_both(#entry_point, entry_point, entry_point##_cbr, expected, __VA_ARGS__)
