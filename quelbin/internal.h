@@ -24,6 +24,14 @@
 // The library is compiled with contraction off: no product of its own can be
 // fused with a sum, and each is made as a plain product.
 #define QUELBIN_RULE_UNFUSED 1
+// 32-bit ARM without floating-point hardware: GCC's software addition of
+// doubles rounds some differences wrongly, so every double sum and
+// difference of the rules is the library's own (double_sum.h).
+#if defined(__arm__) && defined(__SOFTFP__)
+#include "double_sum.h"
+#define QUELBIN_RULE_SUM(a, b) ::quelbin::correctly_rounded_sum(a, b)
+#define QUELBIN_RULE_DIFFERENCE(a, b) ::quelbin::correctly_rounded_difference(a, b)
+#endif
 #include "quelbin_rules.h"
 
 // The build hides every symbol; only what carries this is exported (and the

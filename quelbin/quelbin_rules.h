@@ -261,6 +261,16 @@ QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fma
 #undef QUELBIN_RULE_ROUNDED_PRODUCT
 #undef QUELBIN_RULE_NEGATIVE_ZERO
 
+/* The sum and the difference of two doubles, each rounded once: the
+   processor's own addition, but in the library built for a processor whose
+   software addition is not correctly rounded (internal.h), where these name
+   an addition of the library's own. Every double sum and difference of a rule
+   is made by them. */
+#ifndef QUELBIN_RULE_SUM
+#define QUELBIN_RULE_SUM(a, b) ((a) + (b))
+#define QUELBIN_RULE_DIFFERENCE(a, b) ((a) - (b))
+#endif
+
 /* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
    result is the same whichever way round the processor takes the operands. */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double b)
@@ -270,7 +280,7 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double 
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_plus(double a, double b)
 {
-    return a + (a != a ? a : b);
+    return QUELBIN_RULE_SUM(a, a != a ? a : b);
 }
 
 /* Conversion of a REAL or DOUBLE PRECISION value to INTEGER. The fraction is
@@ -553,8 +563,8 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_anint(float arg)
 {
     const double wide = arg;
     if (arg >= 0)
-        return (float)QUELBIN_RULE_FLOOR_OF(wide + (wide < 8388608.0 ? 0.5 : 0.0));
-    return (float)QUELBIN_RULE_CEIL_OF(wide + (wide > -8388608.0 ? -0.5 : 0.0));
+        return (float)QUELBIN_RULE_FLOOR_OF(QUELBIN_RULE_SUM(wide, wide < 8388608.0 ? 0.5 : 0.0));
+    return (float)QUELBIN_RULE_CEIL_OF(QUELBIN_RULE_SUM(wide, wide > -8388608.0 ? -0.5 : 0.0));
 }
 
 /* DNINT adds its half always, the rounding of the sum being part of the rule:
@@ -563,8 +573,8 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_anint(float arg)
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dnint(double arg)
 {
     if (arg >= 0)
-        return QUELBIN_RULE_FLOOR_OF(arg + 0.5);
-    return QUELBIN_RULE_CEIL_OF(arg + -0.5);
+        return QUELBIN_RULE_FLOOR_OF(QUELBIN_RULE_SUM(arg, 0.5));
+    return QUELBIN_RULE_CEIL_OF(QUELBIN_RULE_SUM(arg, -0.5));
 }
 
 /* NINT and IDNINT: the exact value of arg + 0.5 (arg - 0.5 on the other
@@ -578,8 +588,8 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dnint(double arg)
 static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idnint(double arg)
 {
     if (arg >= 0)
-        return arg < 0.5 ? 0 : quelbin_rule_to_integer(arg + 0.5);
-    return arg > -0.5 ? 0 : quelbin_rule_to_integer(arg - 0.5);
+        return arg < 0.5 ? 0 : quelbin_rule_to_integer(QUELBIN_RULE_SUM(arg, 0.5));
+    return arg > -0.5 ? 0 : quelbin_rule_to_integer(QUELBIN_RULE_DIFFERENCE(arg, 0.5));
 }
 
 /* NINT needs no test of its own below one half: the largest REAL below 0.5
@@ -591,7 +601,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idnint(double arg)
 static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_nint(float arg)
 {
     const double wide = arg;
-    return quelbin_rule_to_integer(wide + (arg >= 0 ? 0.5 : -0.5));
+    return quelbin_rule_to_integer(QUELBIN_RULE_SUM(wide, arg >= 0 ? 0.5 : -0.5));
 }
 
 /* ---- Absolute value and complex modulus ----------------------------------
@@ -639,7 +649,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struc
     if (part1 != part1)
         return (float)(part1 * part1);
     part2 = quelbin_rule_kept(part2) / part1;
-    root = QUELBIN_RULE_SQRT_OF(1.0 + quelbin_rule_kept(part2 * part2));
+    root = QUELBIN_RULE_SQRT_OF(QUELBIN_RULE_SUM(1.0, quelbin_rule_kept(part2 * part2)));
     return (float)(part1 * root);
 }
 
@@ -680,7 +690,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float a
     const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
     const double product = quelbin_rule_rounded_product(t, arg2, zero);
-    return (float)((double)arg1 - product);
+    return (float)QUELBIN_RULE_DIFFERENCE((double)arg1, product);
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, double arg2)
@@ -689,7 +699,7 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, doubl
     const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
     const double product = quelbin_rule_rounded_product(t, arg2, zero);
-    return arg1 - product;
+    return QUELBIN_RULE_DIFFERENCE(arg1, product);
 }
 
 /* ---- Sign transfer, positive difference and double product ---------------
@@ -736,7 +746,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_dim(float arg1, float ar
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, double arg2)
 {
-    return arg1 > arg2 ? arg1 - arg2 : +0.0;
+    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : +0.0;
 }
 
 /* DPROD: the product of two REAL values is exact in double precision (at most
@@ -990,7 +1000,8 @@ static inline QUELBIN_RULE_CONSTEXPR quelbin_rule_wide_complex
 quelbin_rule_multiply(quelbin_rule_wide_complex a, quelbin_rule_wide_complex b)
 {
     quelbin_rule_wide_complex result;
-    result.re = quelbin_rule_product(a.re, b.re) - quelbin_rule_product(a.im, b.im);
+    result.re =
+        QUELBIN_RULE_DIFFERENCE(quelbin_rule_product(a.re, b.re), quelbin_rule_product(a.im, b.im));
     result.im = quelbin_rule_plus(quelbin_rule_product(a.re, b.im), quelbin_rule_product(a.im, b.re));
     return result;
 }
@@ -1173,7 +1184,7 @@ static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_csqrt(const com
     const double x = arg->_r;
     const double y = arg->_i;
     float s;
-    result._i = (float)QUELBIN_RULE_ROOT_OF(((double)m - x) / 2.0);
+    result._i = (float)QUELBIN_RULE_ROOT_OF(QUELBIN_RULE_DIFFERENCE((double)m, x) / 2.0);
     s = result._i;
     if (s > 0)
         result._r = (float)(y / (2.0 * s));
@@ -1296,7 +1307,8 @@ static inline complex_struct quelbin_rule_principal_power(double x, double y, do
     log_re = 0.5 * QUELBIN_RULE_ROUTINE(log)(
                        quelbin_rule_plus(quelbin_rule_kept(x * x), quelbin_rule_kept(y * y)));
     log_im = QUELBIN_RULE_ROUTINE(atan2)(y, x);
-    t_re = quelbin_rule_product(wr, log_re) - quelbin_rule_product(wi, log_im);
+    t_re = QUELBIN_RULE_DIFFERENCE(quelbin_rule_product(wr, log_re),
+                                   quelbin_rule_product(wi, log_im));
     t_im = quelbin_rule_plus(quelbin_rule_product(wr, log_im), quelbin_rule_product(wi, log_re));
     modulus = QUELBIN_RULE_ROUTINE(exp)(t_re);
     c = QUELBIN_RULE_ROUTINE(cos)(t_im);

@@ -12,7 +12,7 @@
 #include <cfenv>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
+#include <functional>
 #include <span>
 #include <string>
 #include <thread>
@@ -22,6 +22,8 @@
 #include <sched.h>
 
 #include <gtest/gtest.h>
+
+#include "fenv_probe.h"
 
 namespace qbtest {
 
@@ -56,6 +58,10 @@ inline unsigned worker_count()
     return 1;
 }
 
+// The mismatches one thread found: all counted, the first few described.
+// Each thread has its own, summed after the threads are joined, so that no
+// 64-bit atomic is needed (a 32-bit ARM or MIPS processor has none that is
+// lock-free, and the compiler's would need libatomic).
 class Mismatches {
 public:
     static constexpr std::size_t shown = 8;
@@ -64,18 +70,14 @@ public:
     template <class Describe>
     void add(Describe describe)
     {
-        if (count_.fetch_add(1, std::memory_order_relaxed) < shown) {
-            std::string line = describe();
-            const std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(std::move(line));
-        }
+        if (count_++ < shown)
+            lines_.push_back(describe());
     }
-    std::uint64_t count() const { return count_.load(); }
+    std::uint64_t count() const { return count_; }
     const std::vector<std::string> &lines() const { return lines_; }
 
 private:
-    std::atomic<std::uint64_t> count_{0};
-    std::mutex mutex_;
+    std::uint64_t count_ = 0;
     std::vector<std::string> lines_;
 };
 
@@ -83,26 +85,37 @@ private:
 template <class Check>
 void every_real(const RoundingMode &mode, Check check)
 {
-    constexpr std::uint64_t block = 1u << 16;
-    constexpr std::uint64_t total = std::uint64_t{1} << 32;
-    std::atomic<std::uint64_t> next{0};
-    Mismatches mismatches;
-    auto work = [&] {
+    if (mode.mode != FE_TONEAREST && !directed_rounding_works())
+        GTEST_SKIP() << no_directed_rounding;
+    // The patterns in 2^16 blocks of 2^16, handed out by number: a 32-bit
+    // counter cannot wrap.
+    constexpr std::uint32_t block = 1u << 16;
+    constexpr std::uint32_t blocks = 1u << 16;
+    std::atomic<std::uint32_t> next{0};
+    const unsigned workers = worker_count();
+    std::vector<Mismatches> found(workers);
+    auto work = [&](Mismatches &mismatches) {
         std::fesetround(mode.mode);
-        for (std::uint64_t start; (start = next.fetch_add(block)) < total;)
-            for (std::uint64_t b = start; b < start + block; ++b)
-                check(static_cast<std::uint32_t>(b), mismatches);
+        for (std::uint32_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < blocks;)
+            for (std::uint32_t i = 0; i < block; ++i)
+                check(k * block + i, mismatches);
         std::fesetround(FE_TONEAREST);
     };
     std::vector<std::thread> threads;
-    for (unsigned k = 0; k < worker_count(); ++k)
-        threads.emplace_back(work);
+    for (Mismatches &mismatches : found)
+        threads.emplace_back(work, std::ref(mismatches));
     for (std::thread &thread : threads)
         thread.join();
 
-    EXPECT_EQ(0u, mismatches.count()) << "mismatches rounding " << mode.name;
-    for (const std::string &line : mismatches.lines())
-        ADD_FAILURE() << line << " (rounding " << mode.name << ")";
+    std::uint64_t count = 0;
+    std::size_t lines = 0;
+    for (const Mismatches &mismatches : found) {
+        count += mismatches.count();
+        for (const std::string &line : mismatches.lines())
+            if (lines++ < Mismatches::shown)
+                ADD_FAILURE() << line << " (rounding " << mode.name << ")";
+    }
+    EXPECT_EQ(0u, count) << "mismatches rounding " << mode.name;
 }
 
 } // namespace qbtest

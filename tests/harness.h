@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fenv_probe.h"
 #include "quelbin.h"
 
 // Built once more for the inline forms, the tables call, under every entry
@@ -199,9 +200,10 @@ void expect_both(const char *name, R (*by_value)(A...), R (*by_reference)(const 
 // qb_amod_cbr.
 // A directed rounding mode is part of the exported functions' contract, and of
 // the inline forms' only where the program is compiled with -frounding-math
-// (as one that changes the mode must be).
+// (as one that changes the mode must be); and it is checked only where the
+// processor's arithmetic follows the mode (fenv_probe.h).
 namespace qbtest {
-inline bool directed_rounding_checked()
+inline bool inline_forms_follow_the_mode()
 {
 #ifdef QB_TEST_INLINE_FORMS
     return inline_forms_rounding_math != 0;
@@ -209,11 +211,17 @@ inline bool directed_rounding_checked()
     return true;
 #endif
 }
+inline bool directed_rounding_checked()
+{
+    return inline_forms_follow_the_mode() && directed_rounding_works();
+}
 } // namespace qbtest
 
 #define QB_REQUIRE_DIRECTED_ROUNDING()                                              \
-    if (!::qbtest::directed_rounding_checked())                                     \
-    GTEST_SKIP() << "the inline forms were compiled without -frounding-math"
+    if (!::qbtest::inline_forms_follow_the_mode())                                  \
+        GTEST_SKIP() << "the inline forms were compiled without -frounding-math";   \
+    if (!::qbtest::directed_rounding_works())                                       \
+        GTEST_SKIP() << ::qbtest::no_directed_rounding
 
 #define QB_EXPECT_BOTH(entry_point, expected, ...) \
     ::qbtest::expect_both(#entry_point, entry_point, entry_point##_cbr, expected, __VA_ARGS__)

@@ -105,8 +105,10 @@ TEST(Concurrency, SixteenThreadsAgreeWithOneThread)
                 if (form != nullptr)
                     cases.push_back(Case{&entry, form, operands_of(entry, j), {}, {}});
 
-    // The answers of one thread, mode by mode, before any other thread starts.
-    for (int m = 0; m < mode_count; ++m) {
+    // The answers of one thread, mode by mode, before any other thread starts;
+    // to nearest alone where the arithmetic follows no other mode.
+    const int modes_used = qbtest::directed_rounding_works() ? mode_count : 1;
+    for (int m = 0; m < modes_used; ++m) {
         ASSERT_EQ(0, std::fesetround(modes[m]));
         for (Case &c : cases) {
             c.expected[m] = Slot{};
@@ -124,7 +126,7 @@ TEST(Concurrency, SixteenThreadsAgreeWithOneThread)
     std::vector<std::string> first(thread_count);
     std::latch start(thread_count);
     auto work = [&](int t) {
-        const int m = t % mode_count;
+        const int m = t % modes_used;
         std::fesetround(modes[m]);
         start.arrive_and_wait();
         // Each thread walks the cases from its own starting point and at its

@@ -99,7 +99,7 @@ TEST(Conversions, IntegerToReal)
 
 TEST(Conversions, DoubleToReal)
 {
-    struct Case { double arg; float expected; };
+    struct Case { double arg; Expected<float> expected; };
     const Case cases[] = {
         {0.1, 0.1f}, {1.0e40, real_inf}, {-1.0e40, -real_inf},
         {-1.0e-50, -0.0f},
@@ -109,7 +109,7 @@ TEST(Conversions, DoubleToReal)
         {0x1.0000000000001p-150, real_bits(0x00000001u)},
         {0x1.8p-140, real_bits(0x00000300u)},        // a subnormal result, exact
         {double_inf, real_inf}, {-double_inf, -real_inf},
-        {double_nan, real_nan},
+        {double_nan, computed_nan(real_nan)},
     };
     for (const Case &c : cases)
         QB_EXPECT_BOTH(qb_sngl, c.expected, c.arg);
@@ -147,8 +147,8 @@ TEST(Conversions, RoundingModes)
         EXPECT_EQ(m.mode, std::fegetround());
 
         // The expected values are the C conversions, made here in the same mode.
-        const float tenth_here = static_cast<float>(tenth);
-        const float big_here = static_cast<float>(big);
+        const volatile float tenth_here = static_cast<float>(tenth);
+        const volatile float big_here = static_cast<float>(big);
         QB_EXPECT_BOTH(qb_sngl, tenth_here, tenth);
         QB_EXPECT_BOTH(qb_float, big_here, big);
         QB_EXPECT_BOTH(qb_cmplx_d, (complex_struct{tenth_here, 0.0f}), tenth);
@@ -156,10 +156,13 @@ TEST(Conversions, RoundingModes)
     }
     std::fesetround(FE_TONEAREST);
     // The modes do round differently, so the cases above did test something.
+    // Each conversion is stored before the mode changes: GCC for 32-bit ARM
+    // moves both past the next fesetround otherwise, -frounding-math
+    // notwithstanding.
     std::fesetround(FE_UPWARD);
-    const float up = static_cast<float>(big);
+    const volatile float up = static_cast<float>(big);
     std::fesetround(FE_DOWNWARD);
-    const float down = static_cast<float>(big);
+    const volatile float down = static_cast<float>(big);
     std::fesetround(FE_TONEAREST);
     EXPECT_FALSE(same(up, down));
 }
@@ -178,7 +181,7 @@ TEST(ComplexValues, Construction)
     QB_EXPECT_BOTH(qb_cmplx_d, (complex_struct{real_inf, 0.0f}), 1.0e40);
     QB_EXPECT_BOTH(qb_cmplx_d, (complex_struct{-0.0f, 0.0f}), -1.0e-50);
     QB_EXPECT_BOTH(qb_cmplx_d, (complex_struct{0.1f, 0.0f}), 0.1);
-    QB_EXPECT_BOTH(qb_cmplx_d_d, (complex_struct{0.1f, real_nan}), 0.1, double_nan);
+    QB_EXPECT_BOTH(qb_cmplx_d_d, computed_nan(complex_struct{0.1f, real_nan}), 0.1, double_nan);
     QB_EXPECT_BOTH(qb_cmplx_d_d, (complex_struct{-real_inf, real_inf}), -1.0e40, 1.0e40);
     // Each part is rounded once, directly: 1 + 2^-24 + 2^-50 rounds up to
     // 1 + 2^-23, where a rounding through 1 + 2^-24 would tie to 1.

@@ -318,6 +318,8 @@ Indications indications_after(Call call)
 
 TEST(ErrorIndications, EarlierOnesSurvive)
 {
+    if (!exception_flags_kept())
+        GTEST_SKIP() << no_exception_flags;
     volatile float r = 0.5f;
     volatile double d = 0.5;
     volatile complex_struct z{0.5f, -1.5f};
@@ -351,7 +353,10 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
 
     const Indications log_zero = indications_after([&] { log(zero_d); });
     EXPECT_EQ(ERANGE, log_zero.error);
-    EXPECT_TRUE(log_zero.flags & FE_DIVBYZERO);
+    const bool flags_raised = arithmetic_raises_flags();
+    if (flags_raised) {
+        EXPECT_TRUE(log_zero.flags & FE_DIVBYZERO);
+    }
     const float zero = zero_r;
     const Indications alog = indications_after([&] { qb_alog(zero_r); });
     const Indications alog_cbr = indications_after([&] { qb_alog_cbr(&zero); });
@@ -385,6 +390,9 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     errno = 0;
+    // The flags agree where none is raised at all; errno was checked.
+    if (!flags_raised)
+        GTEST_SKIP() << no_raised_flags;
 }
 
 // The routines the library refers to, read off the built files with readelf:
@@ -406,10 +414,14 @@ std::set<std::string> undefined_symbols(const std::string &file, const char *tab
     return names;
 }
 
+// The sanitizers' names, and the toolchain's: the table of global offsets
+// (64-bit POWER's .TOC., 32-bit MIPS's _gp_disp) and the helpers of the ARM
+// run-time ABI (__aeabi_dadd and the other software floating-point
+// operations, where there is no floating-point hardware).
 bool sanitizer_or_toolchain(const std::string &name)
 {
-    for (const char *prefix : {"__asan", "__ubsan", "__tsan", "__msan", "__sanitizer",
-                               "__sancov", "_GLOBAL_OFFSET_TABLE_", ".TOC."}) {
+    for (const char *prefix : {"__asan", "__ubsan", "__tsan", "__msan", "__sanitizer", "__sancov",
+                               "_GLOBAL_OFFSET_TABLE_", ".TOC.", "_gp_disp", "__aeabi_"}) {
         if (name.rfind(prefix, 0) == 0)
             return true;
     }

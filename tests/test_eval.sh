@@ -43,7 +43,12 @@ ok '0.1  0x3dcccccd'                        sngl 0x1.999999999999ap-4
 ok '0.1  0x3dcccccd'                        sngl_cbr bits:3fb999999999999a
 ok '0.10000000149011612  0x3fb99999a0000000' dble_r 0.1
 ok '-0  0x80000000'                         real_r -0
-ok '-nan  0xffc00000'                       real_r -nan
+# nan reads as the processor's quiet NaN (strtof's): 7fc00000 in the IEEE
+# 754-2008 encoding, 7fbfffff in legacy MIPS's, whose quiet bit is clear. Its
+# bits pass on unchanged.
+quiet_nan=$(evaluate real_r nan 2>/dev/null | sed -n 's/^nan  0x\(7fc00000\|7fbfffff\)$/\1/p')
+[ -n "$quiet_nan" ] || report "real_r nan: printed '$(evaluate real_r nan 2>&1)', not a quiet NaN"
+ok "-nan  0xf${quiet_nan#7}"                real_r -nan
 ok 'inf  0x7f800000'                        real_r +Inf
 ok 'nan  0x7fc00001'                        real_r bits:0x7fc00001
 ok '1e-45  0x00000001'                      real_r 0x1p-149
@@ -52,7 +57,7 @@ ok '-2147483648  0x80000000'                int_i 0x80000000
 ok '-2147483648  0x80000000'                idint 1D10
 ok '(inf,-0)  (0x7f800000,0x80000000)'      cmplx_d_d 1D40 -1e-50
 ok '(1.5,0)  (0x3fc00000,0x00000000)'       conjg '(1.5, -0)'
-ok 'nan  0x7fc00000'                        aimag_cbr 3,nan
+ok "nan  0x$quiet_nan"                      aimag_cbr 3,nan
 ok '3  0x00000003'                          int_cx '(3.7,nan)'
 # Character operands: quotes optional, C escapes, negative codes.
 ok '-23  0xffffffe9'                        ichar '"\xE9"'

@@ -20,6 +20,8 @@ using namespace qbtest;
 // double, whose floor rounds up to the next REAL (and FLT_MAX to infinity).
 TEST(FoundCases, AnintOfWholeRealInDirectedModes)
 {
+    if (!directed_rounding_works())
+        GTEST_SKIP() << no_directed_rounding;
     const float whole[] = {0x1p23f, 0x1p52f, 0x1p60f, 0x1.fffffep127f, 0x1.800002p100f};
     for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
         SCOPED_TRACE(mode);

@@ -83,7 +83,7 @@ TEST(RealPower, Table)
         // Any other base to the power 0 is 1.
         {real_nan, 0, 1.0f}, {real_inf, 0, 1.0f}, {-real_inf, 0, 1.0f},
         {real_inf, -1, 0.0f}, {-real_inf, -1, -0.0f}, {-real_inf, 3, -real_inf},
-        {real_nan, 3, real_nan},
+        {real_nan, 3, computed_nan(real_nan)},
         // A signalling NaN goes through the multiplications and comes out quiet.
         {real_bits(0x7F800001u), 1, computed_nan(real_bits(0x7FC00001u))},
         {real_bits(0xFF800001u), 2, computed_nan(real_bits(0xFFC00001u))},
@@ -178,6 +178,9 @@ TEST(RealPower, NoSquareAfterTheLastBit)
     QB_EXPECT_VALUE(qb_power_d_i, 0x1p1000, 0x1p1000, 1);
     QB_EXPECT_VALUE(qb_power_d_i, 0x1p1020, 0x1p255, 4);
     EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW));
+    // Where the arithmetic raises no flag, the values alone were checked.
+    if (!arithmetic_raises_flags())
+        GTEST_SKIP() << no_raised_flags;
 }
 
 // REAL and DOUBLE PRECISION exponents: pow of the widened operands, called
@@ -240,7 +243,10 @@ TEST(PowForms, DifferFromTheIntegerExponentForms)
 }
 
 // COMPLEX powers. The expected values follow the definitions, computed here in
-// double-precision complex arithmetic and rounded to REAL part by part.
+// double-precision complex arithmetic and rounded to REAL part by part. A NaN
+// part is one the arithmetic computes, whose bits no rule fixes: exact on x86,
+// any NaN elsewhere (GCC for 32-bit ARM, for one, makes a difference of two
+// products here a multiply-subtract, which inverts the sign of a NaN product).
 
 struct Wide { double re, im; };
 
@@ -254,9 +260,9 @@ Wide times(Wide a, Wide b)
     return {mul(a.re, b.re) - mul(a.im, b.im), add(mul(a.re, b.im), mul(a.im, b.re))};
 }
 
-complex_struct narrowed(Wide z)
+Expected<complex_struct> narrowed(Wide z)
 {
-    return {static_cast<float>(z.re), static_cast<float>(z.im)};
+    return computed_nan(complex_struct{static_cast<float>(z.re), static_cast<float>(z.im)});
 }
 
 // z ** n for 0 <= n <= 6 by the squaring steps, lowest bit first, the first
@@ -270,7 +276,7 @@ Wide squaring_power(Wide z, int n)
 }
 
 // exp(w log z) as defined for the COMPLEX powers.
-complex_struct principal(double x, double y, double wr, double wi)
+Expected<complex_struct> principal(double x, double y, double wr, double wi)
 {
     const double lr = 0.5 * std::log(add(x * x, y * y));
     const double li = std::atan2(y, x);
@@ -308,7 +314,9 @@ TEST(ComplexIntegerPower, SpecialCases)
                                     complex_struct{-0.0f, -0.0f}})
         for (int n : {0, 1, 2, 3, -1, int_min, int_max})
             QB_EXPECT_VALUE(qb_power_cx_i, zero, z, n);
-    // The power 0 of any other base is (1, 0); the power 1 is the base itself.
+    // The power 0 of any other base is (1, 0); the power 1 is the base itself,
+    // through double precision and back, so that a NaN part is a converted
+    // one (legacy MIPS converts a NaN to its default one).
     const complex_struct one{1.0f, 0.0f};
     const complex_struct others[] = {
         {real_nan, real_nan}, {real_inf, -real_inf}, {-0.0f, 2.0f}, {real_bits(0x00000001u), -0.0f},
@@ -316,7 +324,7 @@ TEST(ComplexIntegerPower, SpecialCases)
     };
     for (const complex_struct &z : others) {
         QB_EXPECT_VALUE(qb_power_cx_i, one, z, 0);
-        QB_EXPECT_VALUE(qb_power_cx_i, z, z, 1);
+        QB_EXPECT_VALUE(qb_power_cx_i, computed_nan(z), z, 1);
     }
     QB_EXPECT_VALUE(qb_power_cx_i, (complex_struct{-1.0f, 0.0f}), complex_struct{0.0f, 1.0f}, 2);
     // The exponent -2^31: the reciprocal raised to 2^31. i ** -2^31 is 1; the

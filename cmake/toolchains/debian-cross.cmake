@@ -4,8 +4,9 @@
 # user-mode emulation (apt-get install qemu-user) with the cross C library
 # that Debian installs in /usr/<triplet>. The file that includes this one sets
 # CMAKE_SYSTEM_PROCESSOR, QUELBIN_TRIPLET and QUELBIN_QEMU (the emulator's
-# name, or nothing where the build machine runs the programs itself), and
-# QUELBIN_CROSS_CLANG to compile with clang for the triplet instead of the
+# name, or nothing where the build machine runs the programs itself), maybe
+# QUELBIN_QEMU_CPU (the processor qemu emulates, where its default one will
+# not do), and QUELBIN_CROSS_CLANG to compile with clang for the triplet instead of the
 # cross GCC (clang then links with that GCC's start files and run time).
 set(CMAKE_SYSTEM_NAME Linux)
 if(QUELBIN_CROSS_CLANG)
@@ -34,5 +35,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # ctest runs every test program through the emulator; the tests that start a
 # program themselves take it from the test's environment (QB_EMULATOR).
 if(QUELBIN_QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELBIN_QEMU} -L /usr/${QUELBIN_TRIPLET})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELBIN_QEMU})
+  if(QUELBIN_QEMU_CPU)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -cpu ${QUELBIN_QEMU_CPU})
+  endif()
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -L /usr/${QUELBIN_TRIPLET})
 endif()

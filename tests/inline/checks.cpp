@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../fenv_probe.h"
 #include "context_check.h"
 #include "forms.h"
 
@@ -118,9 +119,10 @@ TEST(InlineForms, CallerContextsGiveTheExportedBits)
             o.d[at][k] = double_operand(k);
             o.c[at][k] = {real_operand(k + at), real_operand(k + 1)};
         }
-    // The directed modes where the forms are compiled to honour them.
+    // The directed modes where the forms are compiled to honour them and the
+    // arithmetic follows them.
     const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
-    const int mode_count = inline_forms_rounding_math ? 4 : 1;
+    const int mode_count = inline_forms_rounding_math && qbtest::directed_rounding_works() ? 4 : 1;
     for (int m = 0; m < mode_count; ++m) {
         ASSERT_EQ(0, std::fesetround(modes[m]));
         for (int e = 0; e < inline_context_count; ++e) {
