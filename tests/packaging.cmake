@@ -3,10 +3,15 @@
 # module, and the installed library used through its CMake package, pkg-config
 # and the Fortran module. Included from tests/CMakeLists.txt.
 
-# (Run through the emulator of a cross build, QB_EMULATOR below.)
+# (Run through the emulator of a cross build, QB_EMULATOR below.) Under WASI
+# the tests of the checked-in files alone and the example client, linked with
+# the archive: it has no evaluator, no shared library and no Fortran tools
+# (the top CMakeLists.txt says why).
+if(NOT QUELBIN_WASI)
 add_test(NAME eval
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
+endif()
 
 # The example client prints what examples/client.expected says, bit for bit.
 add_test(NAME example
@@ -30,6 +35,12 @@ add_test(NAME fortran_intrinsics_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin_intrinsics.f90
           -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin_intrinsics.f90
           -P ${PROJECT_SOURCE_DIR}/fortran/generate_intrinsics.cmake)
+
+set_tests_properties(example manual fortran_module_current fortran_intrinsics_current PROPERTIES
+  LABELS unit)
+if(QUELBIN_WASI)
+  return()
+endif()
 
 # Installed into a prefix of its own, then used from there. The clients are
 # compiled as this configuration compiles (its compiler, target, toolchain file
@@ -77,7 +88,7 @@ foreach(client find-package pkg-config static-find-package static-pkg-config for
 endforeach()
 set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval example manual fortran_module_current fortran_intrinsics_current install
+set_tests_properties(eval install
   install_find-package install_pkg-config install_static-find-package install_static-pkg-config
   install_fortran PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")

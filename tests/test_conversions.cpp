@@ -5,11 +5,16 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <csignal>
 #include <cstdlib>
+
+// (WASI has no fork, so no death tests: check_stops.cmake checks the stops of
+// ICHAR and CHAR there, by the exit status of a program of its own.)
+#ifndef __wasi__
+#include <csignal>
 
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include "harness.h"
 
@@ -132,8 +137,7 @@ TEST(Conversions, RoundingModes)
 {
     QB_REQUIRE_DIRECTED_ROUNDING();
     struct Mode { int mode; const char *name; };
-    const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
-                          {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+    const Mode modes[] = {QB_ROUNDING_MODES};
     const volatile double tenth = 0.1;
     const volatile int big = (1 << 24) + 1;
     for (const Mode &m : modes) {
@@ -155,6 +159,7 @@ TEST(Conversions, RoundingModes)
         EXPECT_EQ(m.mode, std::fegetround());
     }
     std::fesetround(FE_TONEAREST);
+#if QB_DIRECTED_MODES
     // The modes do round differently, so the cases above did test something.
     std::fesetround(FE_UPWARD);
     const float up = static_cast<float>(big);
@@ -162,6 +167,7 @@ TEST(Conversions, RoundingModes)
     const float down = static_cast<float>(big);
     std::fesetround(FE_TONEAREST);
     EXPECT_FALSE(same(up, down));
+#endif
 }
 
 TEST(ComplexValues, Construction)
@@ -269,6 +275,7 @@ TEST(CharacterCodes, RoundTrips)
     }
 }
 
+#ifndef __wasi__
 // A page that faults on any access: an entry point whose precondition fails
 // must stop with its diagnostic before it touches a character, so a base or
 // result address here would crash with SIGSEGV instead.
@@ -306,5 +313,6 @@ TEST(CharacterCodesDeathTest, WrongLengthStopsWithDiagnostic)
                     "^qb_char_cbr: precondition failed: result_length == 1\n");
     }
 }
+#endif
 
 } // namespace
