@@ -352,8 +352,9 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     // math_errhandling says which), the routines below do set it.
     const bool routines_set_errno = (math_errhandling & MATH_ERRNO) != 0;
     const Indications log_zero = indications_after([&] { log(zero_d); });
-    if (routines_set_errno)
+    if (routines_set_errno) {
         EXPECT_EQ(ERANGE, log_zero.error);
+    }
 #ifdef FE_DIVBYZERO
     EXPECT_TRUE(log_zero.flags & FE_DIVBYZERO);
 #endif
@@ -386,8 +387,9 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     for (const Case &c : cases) {
         EXPECT_EQ(c.routine.error, c.entry_point.error) << c.name;
         EXPECT_EQ(c.routine.flags, c.entry_point.flags) << c.name;
-        if (routines_set_errno)
+        if (routines_set_errno) {
             EXPECT_NE(0, c.routine.error) << c.name;
+        }
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     errno = 0;
