@@ -4,13 +4,18 @@
 # and the Fortran module. Included from tests/CMakeLists.txt.
 
 # (Run through the emulator of a cross build, QB_EMULATOR below.) Under WASI
-# the tests of the checked-in files alone and the example client, linked with
-# the archive: it has no evaluator, no shared library and no Fortran tools
-# (the top CMakeLists.txt says why).
+# there is no evaluator, no Fortran compiler and no Fortran tool (the top
+# CMakeLists.txt says why): their tests are left out, and the clients of the
+# installed tree link the archive, the one library there.
+set(QUELBIN_PACKAGING_TESTS example manual fortran_module_current fortran_intrinsics_current
+    install)
+set(QUELBIN_INSTALL_CLIENTS find-package pkg-config static-find-package static-pkg-config)
 if(NOT QUELBIN_WASI)
-add_test(NAME eval
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
-          ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
+  add_test(NAME eval
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
+            ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
+  list(APPEND QUELBIN_PACKAGING_TESTS eval)
+  list(APPEND QUELBIN_INSTALL_CLIENTS fortran)
 endif()
 
 # The example client prints what examples/client.expected says, bit for bit.
@@ -35,12 +40,6 @@ add_test(NAME fortran_intrinsics_current
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/quelbin_intrinsics.f90
           -DCOMPARE_WITH=${PROJECT_SOURCE_DIR}/fortran/quelbin_intrinsics.f90
           -P ${PROJECT_SOURCE_DIR}/fortran/generate_intrinsics.cmake)
-
-set_tests_properties(example manual fortran_module_current fortran_intrinsics_current PROPERTIES
-  LABELS unit)
-if(QUELBIN_WASI)
-  return()
-endif()
 
 # Installed into a prefix of its own, then used from there. The clients are
 # compiled as this configuration compiles (its compiler, target, toolchain file
@@ -79,19 +78,24 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   QB_FC=${QUELBIN_TEST_FC}
   "QB_FORTRAN_FLAGS=${QUELBIN_TEST_FORTRAN_FLAGS}"
   "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}"
+  QB_EXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
+  QB_ARCHIVE_ONLY=${QUELBIN_WASI}
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
-foreach(client find-package pkg-config static-find-package static-pkg-config fortran)
+foreach(client IN LISTS QUELBIN_INSTALL_CLIENTS)
   add_test(NAME install_${client} COMMAND ${QUELBIN_INSTALL_CHECK} ${client})
   set_tests_properties(install_${client} PROPERTIES FIXTURES_REQUIRED installed)
+  list(APPEND QUELBIN_PACKAGING_TESTS install_${client})
+  if(client MATCHES "^(fortran|static-pkg-config)$")
+    set_tests_properties(install_${client} PROPERTIES SKIP_RETURN_CODE 77)
+  endif()
 endforeach()
-set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval install
-  install_find-package install_pkg-config install_static-find-package install_static-pkg-config
-  install_fortran PROPERTIES
+set_tests_properties(${QUELBIN_PACKAGING_TESTS} PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
 
 # Module quelbin_intrinsics and quelbin-f77-use.
-include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)
+if(NOT QUELBIN_WASI)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)
+endif()

@@ -20,8 +20,10 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
 
 # Nothing of the build machine's libraries, headers or packages (the build
-# machine's Google Benchmark, for instance); programs from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
+# machine's Google Benchmark, for instance), but from the trees given in
+# -DCMAKE_FIND_ROOT_PATH (a prefix where libquelbin is installed for the
+# target, say); programs from the build machine.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
