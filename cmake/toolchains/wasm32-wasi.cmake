@@ -16,7 +16,8 @@ set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-# libc++ for wasm32 is built without exceptions, which WebAssembly 1.0 lacks.
+# libc++ for wasm32 is built without exceptions, which WebAssembly 1.0 lacks
+# (libquelbin's build adds the option itself, whatever CMAKE_CXX_FLAGS says).
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
 
 # Nothing of the build machine's libraries, headers or packages (the build
