@@ -18,6 +18,9 @@ namespace qbtest {
 // Every directed mode can be set and changes a REAL and a DOUBLE PRECISION sum.
 inline bool directed_rounding_works()
 {
+#if !defined(FE_UPWARD) || !defined(FE_DOWNWARD) || !defined(FE_TOWARDZERO)
+    return false;   // the C library knows no directed mode (WebAssembly)
+#else
     static const bool works = [] {
         volatile double one = 1.0, tiny = 0x1p-60;
         volatile float one_r = 1.0f, tiny_r = 0x1p-30f;
@@ -31,11 +34,15 @@ inline bool directed_rounding_works()
         return ok;
     }();
     return works;
+#endif
 }
 
 // Flags raised by feraiseexcept stay raised until they are cleared.
 inline bool exception_flags_kept()
 {
+#if FE_ALL_EXCEPT == 0
+    return false;   // the C library knows no flag (WebAssembly)
+#else
     static const bool kept = [] {
         std::fexcept_t saved;
         std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
@@ -45,11 +52,15 @@ inline bool exception_flags_kept()
         return ok;
     }();
     return kept;
+#endif
 }
 
 // The arithmetic raises them: a division by zero raises FE_DIVBYZERO.
 inline bool arithmetic_raises_flags()
 {
+#ifndef FE_DIVBYZERO
+    return false;
+#else
     static const bool raises = [] {
         std::fexcept_t saved;
         std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
@@ -62,6 +73,7 @@ inline bool arithmetic_raises_flags()
         return ok;
     }();
     return raises;
+#endif
 }
 
 inline constexpr const char *no_directed_rounding =

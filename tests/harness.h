@@ -5,6 +5,7 @@
 #define QUELBIN_TESTS_HARNESS_H
 
 #include <bit>
+#include <cfenv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,21 @@
 #ifdef QB_TEST_INLINE_FORMS
 #include "inline/forms.h"
 #include "inline_redirect.h"
+#endif
+
+// The rounding modes of the target, round-to-nearest first, as {mode, name}
+// rows. WebAssembly (WASI) rounds to nearest only and keeps no exception
+// flags: its <cfenv> defines FE_TONEAREST alone. There the tests of the modes
+// run in that one, and the checks of a flag are compiled only where the flag
+// is defined.
+#if defined(FE_UPWARD) && defined(FE_DOWNWARD) && defined(FE_TOWARDZERO)
+#define QB_DIRECTED_MODES 1
+#define QB_ROUNDING_MODES                                                             \
+    {FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"},   \
+        {FE_TOWARDZERO, "toward zero"}
+#else
+#define QB_DIRECTED_MODES 0
+#define QB_ROUNDING_MODES {FE_TONEAREST, "to nearest"}
 #endif
 
 namespace qbtest {

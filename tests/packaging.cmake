@@ -3,10 +3,21 @@
 # module, and the installed library used through its CMake package, pkg-config
 # and the Fortran module. Included from tests/CMakeLists.txt.
 
-# (Run through the emulator of a cross build, QB_EMULATOR below.)
-add_test(NAME eval
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
-          ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
+# (Run through the emulator of a cross build, QB_EMULATOR below.) Under WASI
+# there is no evaluator, no Fortran compiler and no Fortran tool (the top
+# CMakeLists.txt says why): their tests are left out, and the clients of the
+# installed tree link the archive, the one library there.
+set(QUELBIN_PACKAGING_TESTS example example_cxx manual fortran_module_current
+    fortran_intrinsics_current install)
+set(QUELBIN_INSTALL_CLIENTS find-package pkg-config static-find-package static-pkg-config
+    cxx-find-package cxx-pkg-config)
+if(NOT QUELBIN_WASI)
+  add_test(NAME eval
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/test_eval.sh $<TARGET_FILE:quelbin-eval>
+            ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h)
+  list(APPEND QUELBIN_PACKAGING_TESTS eval)
+  list(APPEND QUELBIN_INSTALL_CLIENTS fortran)
+endif()
 
 # The example clients, in C and in C++, print what examples/client.expected
 # says, bit for bit.
@@ -75,21 +86,24 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   QB_FC=${QUELBIN_TEST_FC}
   "QB_FORTRAN_FLAGS=${QUELBIN_TEST_FORTRAN_FLAGS}"
   "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}"
+  QB_EXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
+  QB_ARCHIVE_ONLY=${QUELBIN_WASI}
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
-foreach(client find-package pkg-config static-find-package static-pkg-config cxx-find-package
-               cxx-pkg-config fortran)
+foreach(client IN LISTS QUELBIN_INSTALL_CLIENTS)
   add_test(NAME install_${client} COMMAND ${QUELBIN_INSTALL_CHECK} ${client})
   set_tests_properties(install_${client} PROPERTIES FIXTURES_REQUIRED installed)
+  list(APPEND QUELBIN_PACKAGING_TESTS install_${client})
+  if(client MATCHES "^(fortran|static-pkg-config)$")
+    set_tests_properties(install_${client} PROPERTIES SKIP_RETURN_CODE 77)
+  endif()
 endforeach()
-set_tests_properties(install_fortran install_static-pkg-config PROPERTIES SKIP_RETURN_CODE 77)
 
-set_tests_properties(eval example example_cxx manual fortran_module_current
-  fortran_intrinsics_current install install_find-package install_pkg-config
-  install_static-find-package install_static-pkg-config install_cxx-find-package
-  install_cxx-pkg-config install_fortran PROPERTIES
+set_tests_properties(${QUELBIN_PACKAGING_TESTS} PROPERTIES
   LABELS unit ENVIRONMENT "${QUELBIN_INSTALL_ENVIRONMENT}")
 
 # Module quelbin_intrinsics and quelbin-f77-use.
-include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)
+if(NOT QUELBIN_WASI)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/fortran/f77/tests.cmake)
+endif()

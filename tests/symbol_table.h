@@ -12,9 +12,14 @@
 
 namespace qbtest {
 
+// (Empty under WASI, which starts no other program: the tests skip there.)
 inline std::string command_output(const std::string &command)
 {
     std::string text;
+#ifdef __wasi__
+    static_cast<void>(command);
+    return text;
+#else
     FILE *pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return text;
@@ -24,6 +29,7 @@ inline std::string command_output(const std::string &command)
         text.append(buffer, n);
     pclose(pipe);
     return text;
+#endif
 }
 
 struct Symbol {

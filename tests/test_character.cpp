@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#ifndef __wasi__
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -558,14 +560,24 @@ TEST(BlockSteps, IndexOnRepetitiveStrings)
 // operand is placed so that its last readable byte is the last byte before the
 // inaccessible page: whatever is read beyond it faults, and so does any read
 // of an operand placed at the inaccessible page itself.
+// WebAssembly's memory has no inaccessible pages, so under WASI these tests
+// are skipped; its build runs the portable word-at-a-time code, which the
+// clang -O0 configuration of the matrix tests against guard pages on x86-64.
 class GuardPages : public testing::Test {
 protected:
     static constexpr int areas = 2;
+#ifdef __wasi__
+    std::size_t page = 65536; // WebAssembly's
+#else
     std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
     char *area[areas] = {};
 
     void SetUp() override
     {
+#ifdef __wasi__
+        GTEST_SKIP() << "no inaccessible pages in WebAssembly's memory";
+#else
         for (char *&a : area) {
             void *p = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE,
                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -573,12 +585,15 @@ protected:
             a = static_cast<char *>(p);
             ASSERT_EQ(0, mprotect(a + 2 * page, page, PROT_NONE));
         }
+#endif
     }
     void TearDown() override
     {
+#ifndef __wasi__
         for (char *a : area)
             if (a != nullptr)
                 munmap(a, 3 * page);
+#endif
     }
 
     // The first inaccessible byte of an area.

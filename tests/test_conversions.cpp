@@ -5,11 +5,16 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <csignal>
 #include <cstdlib>
+
+// (WASI has no fork, so no death tests: check_stops.cmake checks the stops of
+// ICHAR and CHAR there, by the exit status of a program of its own.)
+#ifndef __wasi__
+#include <csignal>
 
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include "harness.h"
 
@@ -132,8 +137,7 @@ TEST(Conversions, RoundingModes)
 {
     QB_REQUIRE_DIRECTED_ROUNDING();
     struct Mode { int mode; const char *name; };
-    const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
-                          {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+    const Mode modes[] = {QB_ROUNDING_MODES};
     const volatile double tenth = 0.1;
     const volatile int big = (1 << 24) + 1;
     for (const Mode &m : modes) {
@@ -155,6 +159,7 @@ TEST(Conversions, RoundingModes)
         EXPECT_EQ(m.mode, std::fegetround());
     }
     std::fesetround(FE_TONEAREST);
+#if QB_DIRECTED_MODES
     // The modes do round differently, so the cases above did test something.
     // Each conversion is stored before the mode changes: GCC for 32-bit ARM
     // moves both past the next fesetround otherwise, -frounding-math
@@ -165,6 +170,7 @@ TEST(Conversions, RoundingModes)
     const volatile float down = static_cast<float>(big);
     std::fesetround(FE_TONEAREST);
     EXPECT_FALSE(same(up, down));
+#endif
 }
 
 TEST(ComplexValues, Construction)
@@ -272,6 +278,7 @@ TEST(CharacterCodes, RoundTrips)
     }
 }
 
+#ifndef __wasi__
 // A page that faults on any access: an entry point whose precondition fails
 // must stop with its diagnostic before it touches a character, so a base or
 // result address here would crash with SIGSEGV instead.
@@ -309,5 +316,6 @@ TEST(CharacterCodesDeathTest, WrongLengthStopsWithDiagnostic)
                     "^qb_char_cbr: precondition failed: result_length == 1\n");
     }
 }
+#endif
 
 } // namespace

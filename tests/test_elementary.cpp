@@ -33,8 +33,7 @@ template <class Check>
 void in_each_rounding_mode(Check check)
 {
     struct Mode { int mode; const char *name; };
-    const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
-                          {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+    const Mode modes[] = {QB_ROUNDING_MODES};
     for (const Mode &m : modes) {
         if (m.mode != FE_TONEAREST && !directed_rounding_checked())
             continue;
@@ -351,12 +350,19 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     volatile float zero_r = 0.0f, minus_one_r = -1.0f, two_r = 2.0f;
     volatile double zero_d = 0.0, minus_one_d = -1.0, two_d = 2.0, big_d = 1000.0;
 
+    // Where the C library reports errors in errno (glibc does, wasi-libc not:
+    // math_errhandling says which), the routines below do set it.
+    const bool routines_set_errno = (math_errhandling & MATH_ERRNO) != 0;
     const Indications log_zero = indications_after([&] { log(zero_d); });
-    EXPECT_EQ(ERANGE, log_zero.error);
+    if (routines_set_errno) {
+        EXPECT_EQ(ERANGE, log_zero.error);
+    }
     const bool flags_raised = arithmetic_raises_flags();
+#ifdef FE_DIVBYZERO
     if (flags_raised) {
         EXPECT_TRUE(log_zero.flags & FE_DIVBYZERO);
     }
+#endif
     const float zero = zero_r;
     const Indications alog = indications_after([&] { qb_alog(zero_r); });
     const Indications alog_cbr = indications_after([&] { qb_alog_cbr(&zero); });
@@ -386,7 +392,9 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     for (const Case &c : cases) {
         EXPECT_EQ(c.routine.error, c.entry_point.error) << c.name;
         EXPECT_EQ(c.routine.flags, c.entry_point.flags) << c.name;
-        EXPECT_NE(0, c.routine.error) << c.name;
+        if (routines_set_errno) {
+            EXPECT_NE(0, c.routine.error) << c.name;
+        }
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     errno = 0;
@@ -441,8 +449,16 @@ bool machine_code_object(const char *file)
     return false;
 }
 
+// (A WASI program cannot run readelf, and the library is an archive there.)
+#ifdef __wasi__
+#define QB_SKIP_UNDER_WASI() GTEST_SKIP() << "no readelf to run under WASI"
+#else
+#define QB_SKIP_UNDER_WASI() static_cast<void>(0)
+#endif
+
 TEST(LibraryReferences, ElementaryUnitCallsTheDoubleRoutines)
 {
+    QB_SKIP_UNDER_WASI();
     if (!machine_code_object(QB_ELEMENTARY_OBJECT))
         GTEST_SKIP() << QB_ELEMENTARY_OBJECT " holds link-time intermediate code";
     std::set<std::string> expected(std::begin(routines), std::end(routines));
@@ -457,6 +473,7 @@ TEST(LibraryReferences, ElementaryUnitCallsTheDoubleRoutines)
 
 TEST(LibraryReferences, LibraryHasNoVariants)
 {
+    QB_SKIP_UNDER_WASI();
     const std::set<std::string> found = undefined_symbols(QB_LIBRARY_FILE, "--dyn-syms");
     ASSERT_FALSE(found.empty());
     for (const char *fused : {"sincos", "sincosf", "sincosl"})

@@ -20,6 +20,9 @@ using namespace qbtest;
 // double, whose floor rounds up to the next REAL (and FLT_MAX to infinity).
 TEST(FoundCases, AnintOfWholeRealInDirectedModes)
 {
+#if !QB_DIRECTED_MODES
+    GTEST_SKIP() << "the target rounds to nearest only";
+#else
     if (!directed_rounding_works())
         GTEST_SKIP() << no_directed_rounding;
     const float whole[] = {0x1p23f, 0x1p52f, 0x1p60f, 0x1.fffffep127f, 0x1.800002p100f};
@@ -32,6 +35,7 @@ TEST(FoundCases, AnintOfWholeRealInDirectedModes)
             std::fesetround(FE_TONEAREST);
         }
     }
+#endif
 }
 
 // A packager's -Ofast or -ffast-math on the link line would add the start-up

@@ -551,8 +551,7 @@ TEST(RoundingModes, RulesHoldInEveryMode)
 {
     QB_REQUIRE_DIRECTED_ROUNDING();
     struct Mode { int mode; const char *name; };
-    const Mode modes[] = {{FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"},
-                          {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+    const Mode modes[] = {QB_ROUNDING_MODES};
     // Expected values in the order of `modes`.
     const double dnint_tie[] = {0x1p52 + 2.0, 0x1p52 + 2.0, 0x1p52 + 1.0, 0x1p52 + 1.0};
     const double dnint_negative_tie[] = {-0x1p52 - 2.0, -0x1p52 - 1.0, -0x1p52 - 2.0,

@@ -177,10 +177,12 @@ TEST(RealPower, NoSquareAfterTheLastBit)
     QB_EXPECT_VALUE(qb_power_r_i, 0x1p120f, 0x1p60f, 2);
     QB_EXPECT_VALUE(qb_power_d_i, 0x1p1000, 0x1p1000, 1);
     QB_EXPECT_VALUE(qb_power_d_i, 0x1p1020, 0x1p255, 4);
+#ifdef FE_OVERFLOW
     EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW));
     // Where the arithmetic raises no flag, the values alone were checked.
     if (!arithmetic_raises_flags())
         GTEST_SKIP() << no_raised_flags;
+#endif
 }
 
 // REAL and DOUBLE PRECISION exponents: pow of the widened operands, called

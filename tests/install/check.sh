@@ -18,13 +18,17 @@
 # compiler QB_FC with QB_FORTRAN_FLAGS added; the prefix is QB_PREFIX, the
 # library directory below it QB_LIBDIR, the build tree QB_BUILD, the sources
 # QB_SOURCE. Every program built for the target runs through QB_EMULATOR
-# (empty where the machine runs it itself).
+# (empty where the machine runs it itself); CMake names it with the suffix
+# QB_EXECUTABLE_SUFFIX. QB_ARCHIVE_ONLY=ON where the target has the static
+# archive alone (WASI: no shared library, no commands), which every client
+# then links.
 set -euo pipefail
 mode=$1
 lib="$QB_PREFIX/$QB_LIBDIR"
 work="$QB_PREFIX.work/$mode"
 read -r -a flags <<<"${QB_FLAGS:-}"
 read -r -a emulator <<<"${QB_EMULATOR:-}"
+archive_only=${QB_ARCHIVE_ONLY:-OFF}
 
 fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 
@@ -34,6 +38,7 @@ fail() { echo "check.sh $mode: $*" >&2; exit 1; }
 # loads none.
 run_example() {
   local program=$1 linkage=${2:-shared} output
+  [ "$archive_only" = ON ] && linkage=static
   output=$("${emulator[@]}" "$program") || fail "$program failed"
   [ "$(head -n -1 <<<"$output")" = "$(cat "$QB_SOURCE/examples/client.expected")" ] \
     || fail "unexpected output: $output"
@@ -65,28 +70,45 @@ install)
   rm -rf "$QB_PREFIX"
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
-  for file in "$lib/libquelbin.so.1.1.0" "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
+  for file in "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
               "$QB_PREFIX/include/quelbin_rules.h" "$QB_PREFIX/include/quelbin.hpp" \
               "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
               "$lib/pkgconfig/quelbin.pc" \
               "$lib/cmake/quelbin/quelbinConfig.cmake" \
               "$lib/cmake/quelbin/quelbinConfigVersion.cmake" \
-              "$lib/cmake/quelbin/quelbinTargets.cmake" "$QB_PREFIX/bin/quelbin-eval" \
-              "$QB_PREFIX/bin/quelbin-f77-use" "$QB_PREFIX/bin/quelbin-gfortran"; do
+              "$lib/cmake/quelbin/quelbinTargets.cmake"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
+  if [ "$archive_only" = ON ]; then
+    for file in "$lib"/libquelbin.so* "$QB_PREFIX"/bin/*; do
+      [ ! -e "$file" ] || fail "installed where the archive alone is built: $file"
+    done
+  else
+    for file in "$lib/libquelbin.so.1.1.0" "$QB_PREFIX/bin/quelbin-eval" \
+                "$QB_PREFIX/bin/quelbin-f77-use" "$QB_PREFIX/bin/quelbin-gfortran"; do
+      [ -f "$file" ] || fail "not installed: $file"
+    done
+  fi
   # The manual: the pages, and each entry point's name a link to its page.
   for file in "$QB_PREFIX/share/man/man3/quelbin.3" "$QB_PREFIX/share/man/man3/qb_amod_cbr.3" \
-              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3" "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
-              "$QB_PREFIX/share/man/man1/quelbin-f77-use.1" "$QB_PREFIX/share/man/man1/quelbin-gfortran.1"; do
+              "$QB_PREFIX/share/man/man3/qb_power_cx_cx.3"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
+  if [ "$archive_only" != ON ]; then
+    for file in "$QB_PREFIX/share/man/man1/quelbin-eval.1" \
+                "$QB_PREFIX/share/man/man1/quelbin-f77-use.1" "$QB_PREFIX/share/man/man1/quelbin-gfortran.1"; do
+      [ -f "$file" ] || fail "not installed: $file"
+    done
+  fi
   [ "$(readlink "$QB_PREFIX/share/man/man3/qb_amod.3")" = quelbin-remainder.3 ] \
     || fail "qb_amod.3 is not a link to quelbin-remainder.3"
   # The licence, with the documentation, and named in the pkg-config file.
   cmp -s "$QB_SOURCE/LICENSE" "$QB_PREFIX/share/doc/quelbin/LICENSE" \
     || fail "share/doc/quelbin/LICENSE is not the licence"
   grep -qx 'License: MIT' "$lib/pkgconfig/quelbin.pc" || fail "quelbin.pc names no licence"
+  if [ "$archive_only" = ON ]; then
+    exit 0
+  fi
   [ "$(readlink "$lib/libquelbin.so.1")" = libquelbin.so.1.1.0 ] || fail "libquelbin.so.1 link"
   [ "$(readlink "$lib/libquelbin.so")" = libquelbin.so.1 ] || fail "libquelbin.so link"
   # The installed evaluator finds the installed library.
@@ -113,7 +135,7 @@ find-package|static-find-package|cxx-find-package)
         -DCLIENT_SOURCE="$QB_SOURCE/examples/$source" -DCLIENT_LINKS="$target" \
         >"$work.log" 2>&1 \
     && cmake --build "$work" >>"$work.log" 2>&1 || fail "build failed: $(cat "$work.log")"
-  run_example "$work/client" "$linkage"
+  run_example "$work/client${QB_EXECUTABLE_SUFFIX:-}" "$linkage"
   ;;
 pkg-config)
   export PKG_CONFIG_PATH="$lib/pkgconfig"
