@@ -229,7 +229,11 @@ T opaque(T value)
     return value;
 }
 
+#if QB_DIRECTED_MODES
 inline const int rounding_modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+#else
+inline const int rounding_modes[] = {FE_TONEAREST};   // WebAssembly has no other
+#endif
 
 // With x87 arithmetic (32-bit x86 without SSE), a REAL or DOUBLE PRECISION
 // value that passes through the processor's registers, as the compiler may

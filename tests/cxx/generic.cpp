@@ -7,10 +7,13 @@
 // against their entry points at run time.
 
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 
+#ifndef __wasi__
+#include <csignal>
+
 #include <sys/mman.h>
+#endif
 
 #include "constant_tables.h"
 
@@ -208,7 +211,9 @@ TEST(Generic, NoConstants)
 // INTEGER length holds stops LEN, INDEX and the comparisons so. (The
 // threadsafe style runs the program afresh for each case, which a cross
 // build's program cannot do without its emulator; there the child is only
-// forked.)
+// forked. WASI has neither fork nor mmap: there check_stops.cmake sees
+// ICHAR's stop, and no string of 2^31 characters can be made.)
+#ifndef __wasi__
 TEST(GenericDeathTest, Preconditions)
 {
     const char *emulator = std::getenv("QB_EMULATOR");
@@ -230,5 +235,6 @@ TEST(GenericDeathTest, Preconditions)
                 "^quelbin::llt: precondition failed: length <= 2147483647\n");
     munmap(space, size);
 }
+#endif
 
 } // namespace
