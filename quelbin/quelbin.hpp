@@ -213,16 +213,23 @@ constexpr int length(std::string_view text, const char *name)
 /* ---- The entry points ----------------------------------------------------
    QUELBIN_HPP_1 and QUELBIN_HPP_2 define a constexpr function of one or two
    operands: the rule in a constant expression, its result taken as passed on
-   or computed; at run time the inline code or the entry point. */
+   or computed; at run time the inline code or the entry point.
+   Every function of the namespace below is static, each program file's own:
+   its code is compiled with that file's options (-frounding-math, the
+   processor's fused multiply-add, -ffast-math), so that one file's copy,
+   which the linker would keep for all of them were it an inline function
+   of the program, may be wrong in another (DPROD(0., 1.) compiled without
+   -frounding-math adds a -0 that makes it -0 where the rounding is
+   downward). */
 #define QUELBIN_HPP_1(taken, Result, name, entry, Operand, rule)                         \
-    constexpr Result name(Operand arg)                                                   \
+    static constexpr Result name(Operand arg)                                                   \
     {                                                                                    \
         if (std::is_constant_evaluated())                                                \
             return detail::taken(rule(detail::operand(arg)));                            \
         return detail::cxx(QUELBIN_HPP_RUN_TIME(entry)(detail::c(arg)));                 \
     }
 #define QUELBIN_HPP_2(taken, Result, name, Operand1, Operand2, rule, run_time)            \
-    constexpr Result name(Operand1 arg1, Operand2 arg2)                                  \
+    static constexpr Result name(Operand1 arg1, Operand2 arg2)                                  \
     {                                                                                    \
         if (std::is_constant_evaluated())                                                \
             return detail::taken(rule(detail::operand(arg1), detail::operand(arg2)));    \
@@ -232,12 +239,12 @@ constexpr int length(std::string_view text, const char *name)
     QUELBIN_HPP_2(taken, Result, name, Operand, Operand, rule, QUELBIN_HPP_RUN_TIME(qb_##name))
 /* The functions that are no constants: the system's routines do their work. */
 #define QUELBIN_HPP_CALL_1(Result, name, Operand)                                        \
-    inline Result name(Operand arg)                                                      \
+    static inline Result name(Operand arg)                                                      \
     {                                                                                    \
         return detail::cxx(QUELBIN_HPP_RUN_TIME(qb_##name)(detail::c(arg)));             \
     }
 #define QUELBIN_HPP_CALL_2(Result, name, Operand1, Operand2, run_time)                    \
-    inline Result name(Operand1 arg1, Operand2 arg2)                                     \
+    static inline Result name(Operand1 arg1, Operand2 arg2)                                     \
     {                                                                                    \
         return detail::cxx(run_time(detail::c(arg1), detail::c(arg2)));                  \
     }
@@ -277,7 +284,7 @@ QUELBIN_HPP_1(passed, float, aimag, qb_aimag, complex, detail::by_address<quelbi
 
 /* Character codes. ICHAR of a string whose length is not 1 is no constant; at
    run time the entry point reports it and stops the program. */
-constexpr std::int32_t ichar(std::string_view text)
+static constexpr std::int32_t ichar(std::string_view text)
 {
     if (std::is_constant_evaluated()) {
         if (text.size() != 1)
@@ -288,7 +295,7 @@ constexpr std::int32_t ichar(std::string_view text)
     return QUELBIN_HPP_RUN_TIME(qb_ichar)(text.data(), length);
 }
 
-constexpr char char_(std::int32_t code)
+static constexpr char char_(std::int32_t code)
 {
     if (std::is_constant_evaluated())
         return quelbin_rule_character(code);
@@ -331,7 +338,7 @@ QUELBIN_HPP_BINARY(computed, double, dprod, float, quelbin_rule_dprod)
 #define QUELBIN_HPP_MAXMIN(taken, Result, name, Operand, rule, within)                   \
     QUELBIN_HPP_BINARY(taken, Result, name, Operand, rule)                               \
     template <class... More>                                                             \
-    constexpr Result name(Operand arg1, Operand arg2, Operand arg3, More... more)         \
+    static constexpr Result name(Operand arg1, Operand arg2, Operand arg3, More... more)         \
     {                                                                                    \
         return quelbin::name(quelbin::within(arg1, arg2), arg3, more...);                \
     }
@@ -348,7 +355,7 @@ QUELBIN_HPP_MAXMIN(passed, std::int32_t, min1, float, quelbin_rule_min1, amin1)
 #undef QUELBIN_HPP_MAXMIN
 
 /* Length, substring search and lexical comparison */
-constexpr std::int32_t len(std::string_view text)
+static constexpr std::int32_t len(std::string_view text)
 {
     const int length = detail::length(text, "len");
     if (std::is_constant_evaluated())
@@ -356,7 +363,7 @@ constexpr std::int32_t len(std::string_view text)
     return QUELBIN_HPP_RUN_TIME(qb_len)(text.data(), length);
 }
 
-constexpr std::int32_t index(std::string_view string, std::string_view substring)
+static constexpr std::int32_t index(std::string_view string, std::string_view substring)
 {
     const int length1 = detail::length(string, "index");
     const int length2 = detail::length(substring, "index");
@@ -366,7 +373,7 @@ constexpr std::int32_t index(std::string_view string, std::string_view substring
 }
 
 #define QUELBIN_HPP_LEXICAL(name)                                                         \
-    constexpr bool name(std::string_view string1, std::string_view string2)              \
+    static constexpr bool name(std::string_view string1, std::string_view string2)              \
     {                                                                                    \
         const int length1 = detail::length(string1, #name);                              \
         const int length2 = detail::length(string2, #name);                              \
@@ -456,23 +463,23 @@ QUELBIN_HPP_POWER_CALL(complex, power_cx_cx, complex, complex)
    one, so that taking the address of an overload with a given type never
    instantiates it.) */
 #define QUELBIN_HPP_GENERIC_1(Result, name, Operand, specific)                            \
-    constexpr Result name(Operand arg) { return quelbin::specific(arg); }
+    static constexpr Result name(Operand arg) { return quelbin::specific(arg); }
 #define QUELBIN_HPP_GENERIC_2(Result, name, Operand, specific)                            \
-    constexpr Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
+    static constexpr Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
 #define QUELBIN_HPP_CALL_GENERIC_1(Result, name, Operand, specific)                       \
-    inline Result name(Operand arg) { return quelbin::specific(arg); }
+    static inline Result name(Operand arg) { return quelbin::specific(arg); }
 #define QUELBIN_HPP_CALL_GENERIC_2(Result, name, Operand, specific)                       \
-    inline Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
+    static inline Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
 #define QUELBIN_HPP_REFUSED_1(name, message)                                              \
     template <class T>                                                                   \
-    constexpr T name(T arg)                                                              \
+    static constexpr T name(T arg)                                                              \
     {                                                                                    \
         static_assert(detail::refused<T>, "quelbin::" #name ": " message);              \
         return arg;                                                                      \
     }
 #define QUELBIN_HPP_REFUSED_2(name, message)                                              \
     template <class T1, class T2>                                                        \
-    constexpr T1 name(T1 arg1, T2)                                                       \
+    static constexpr T1 name(T1 arg1, T2)                                                       \
     {                                                                                    \
         static_assert(detail::refused<T1, T2>, "quelbin::" #name ": " message);         \
         return arg1;                                                                     \
@@ -540,7 +547,7 @@ inline constexpr bool one_number_type =
 }
 #define QUELBIN_HPP_GENERIC_MAXMIN(name, NAME, integer, real, double_precision)           \
     template <class T1, class T2, class... More>                                         \
-    constexpr auto name(T1 arg1, T2 arg2, More... more)                                  \
+    static constexpr auto name(T1 arg1, T2 arg2, More... more)                                  \
     {                                                                                    \
         static_assert(detail::one_number_type<T1, T2, More...>,                          \
                       "quelbin::" #name ": Fortran 77 " NAME " takes two or more "       \
@@ -597,12 +604,12 @@ QUELBIN_HPP_REFUSED_2(atan2, "Fortran 77 ATAN2 takes two operands of one type, R
 /* ** for the fourteen pairings of Fortran 77; DOUBLE PRECISION and COMPLEX
    do not meet. */
 #define QUELBIN_HPP_GENERIC_POWER(Result, Base, Exponent, specific)                       \
-    constexpr Result power(Base base, Exponent exponent)                                 \
+    static constexpr Result power(Base base, Exponent exponent)                                 \
     {                                                                                    \
         return quelbin::specific(base, exponent);                                        \
     }
 #define QUELBIN_HPP_CALL_GENERIC_POWER(Result, Base, Exponent, specific)                  \
-    inline Result power(Base base, Exponent exponent) { return quelbin::specific(base, exponent); }
+    static inline Result power(Base base, Exponent exponent) { return quelbin::specific(base, exponent); }
 QUELBIN_HPP_GENERIC_POWER(std::int32_t, std::int32_t, std::int32_t, power_i_i)
 QUELBIN_HPP_GENERIC_POWER(float, float, std::int32_t, power_r_i)
 QUELBIN_HPP_GENERIC_POWER(double, double, std::int32_t, power_d_i)

@@ -10,6 +10,8 @@
 #   test_cxx_routines  the exact floor, ceil and sqrt of constant expressions
 #                      against the system's (tests/exhaustive_constant.cpp
 #                      takes every REAL)
+#   test_cxx_linkage   each program file has its own copies of the functions,
+#                      compiled with its own options
 #   cxx_misuse_<n>     calls Fortran 77 does not allow do not compile, and the
 #                      diagnostic says why (cxx/misuse.cpp)
 # and, at build time, the header with -Wall -Wextra -Werror -pedantic beside
@@ -34,6 +36,16 @@ foreach(name constant generic routines)
   quelbin_add_cxx_test(test_cxx_${name} ${name}.cpp 1)
   set_tests_properties(test_cxx_${name} PROPERTIES LABELS unit)
 endforeach()
+
+# Two program files, one compiled with the library's options and one with a
+# program's, unoptimised: each calls its own copies of the functions.
+quelbin_add_cxx_test(test_cxx_linkage linkage.cpp 1)
+add_library(test_cxx_linkage_other OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/cxx/linkage_other.cpp)
+target_include_directories(test_cxx_linkage_other PRIVATE ${PROJECT_SOURCE_DIR}/quelbin)
+quelbin_without_library_options(test_cxx_linkage_other)
+target_compile_options(test_cxx_linkage_other PRIVATE -O0)
+target_sources(test_cxx_linkage PRIVATE $<TARGET_OBJECTS:test_cxx_linkage_other>)
+set_tests_properties(test_cxx_linkage PROPERTIES LABELS unit)
 
 # Under the flag sets of the inline forms (tools/run-matrix turns this on for
 # its inline configurations): constant expressions and the run-time code
