@@ -208,19 +208,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
    product, which is then made as it stands, and so is every product of the
    library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
    off. */
-#if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
-#define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
-    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
-    {                                                                         \
-        return (Float)-0.0;                                                   \
-    }                                                                         \
-    static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_rounded_product##suffix( \
-        Float a, Float b, Float zero)                                         \
-    {                                                                         \
-        (void)zero;                                                           \
-        return kept(a * b);                                                   \
-    }
-#elif !defined(QUELBIN_RULE_UNFUSED)                                                     \
+#if !defined(QUELBIN_RULE_UNFUSED) && !defined(__powerpc64__)                           \
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
@@ -244,6 +232,12 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
         return QUELBIN_RULE_CONSTANT_OR(a * b, fma(a, b, zero));              \
     }
 #else
+/* The product as it stands: kept on POWER, plain elsewhere. */
+#if !defined(QUELBIN_RULE_UNFUSED) && defined(__powerpc64__)
+#define QUELBIN_RULE_UNFUSED_PRODUCT(kept, product) kept(product)
+#else
+#define QUELBIN_RULE_UNFUSED_PRODUCT(kept, product) (product)
+#endif
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
     static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
     {                                                                         \
@@ -253,13 +247,14 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
         Float a, Float b, Float zero)                                         \
     {                                                                         \
         (void)zero;                                                           \
-        return a * b;                                                         \
+        return QUELBIN_RULE_UNFUSED_PRODUCT(kept, a * b);                     \
     }
 #endif
 QUELBIN_RULE_ROUNDED_PRODUCT(double, , quelbin_rule_kept, __builtin_fma)
 QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fmaf)
 #undef QUELBIN_RULE_ROUNDED_PRODUCT
 #undef QUELBIN_RULE_NEGATIVE_ZERO
+#undef QUELBIN_RULE_UNFUSED_PRODUCT
 
 /* The sum and the difference of two doubles, each rounded once: the
    processor's own addition, but in the library built for a processor whose
