@@ -674,7 +674,10 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_mod(int arg1, int arg2)
      A zero divisor, an infinite operand or a NaN gives NaN (t * arg2 is
      Inf * 0, 0 * Inf or NaN); a quotient beyond the type's range gives an
      infinity of the sign opposite to arg1. A NaN arg1 is the first operand of
-     the difference and is passed on, whatever the product.
+     the difference, so the NaN that comes out is arg1's wherever the
+     processor passes on an operand's NaN (not on RISC-V, legacy MIPS or
+     soft-float ARM, where every computed NaN is the default one), whatever
+     the product.
    The product is made so that no compiler fuses it with the difference:
    for DOUBLE PRECISION operands that would change the value, for REAL ones
    the NaN passed on when both operands are NaNs (a fused multiply-add may
