@@ -222,14 +222,14 @@ constexpr int length(std::string_view text, const char *name)
    -frounding-math adds a -0 that makes it -0 where the rounding is
    downward). */
 #define QUELBIN_HPP_1(taken, Result, name, entry, Operand, rule)                         \
-    static constexpr Result name(Operand arg)                                                   \
+    static constexpr Result name(Operand arg)                                            \
     {                                                                                    \
         if (std::is_constant_evaluated())                                                \
             return detail::taken(rule(detail::operand(arg)));                            \
         return detail::cxx(QUELBIN_HPP_RUN_TIME(entry)(detail::c(arg)));                 \
     }
 #define QUELBIN_HPP_2(taken, Result, name, Operand1, Operand2, rule, run_time)            \
-    static constexpr Result name(Operand1 arg1, Operand2 arg2)                                  \
+    static constexpr Result name(Operand1 arg1, Operand2 arg2)                           \
     {                                                                                    \
         if (std::is_constant_evaluated())                                                \
             return detail::taken(rule(detail::operand(arg1), detail::operand(arg2)));    \
@@ -239,12 +239,12 @@ constexpr int length(std::string_view text, const char *name)
     QUELBIN_HPP_2(taken, Result, name, Operand, Operand, rule, QUELBIN_HPP_RUN_TIME(qb_##name))
 /* The functions that are no constants: the system's routines do their work. */
 #define QUELBIN_HPP_CALL_1(Result, name, Operand)                                        \
-    static inline Result name(Operand arg)                                                      \
+    static inline Result name(Operand arg)                                               \
     {                                                                                    \
         return detail::cxx(QUELBIN_HPP_RUN_TIME(qb_##name)(detail::c(arg)));             \
     }
 #define QUELBIN_HPP_CALL_2(Result, name, Operand1, Operand2, run_time)                    \
-    static inline Result name(Operand1 arg1, Operand2 arg2)                                     \
+    static inline Result name(Operand1 arg1, Operand2 arg2)                              \
     {                                                                                    \
         return detail::cxx(run_time(detail::c(arg1), detail::c(arg2)));                  \
     }
@@ -338,7 +338,7 @@ QUELBIN_HPP_BINARY(computed, double, dprod, float, quelbin_rule_dprod)
 #define QUELBIN_HPP_MAXMIN(taken, Result, name, Operand, rule, within)                   \
     QUELBIN_HPP_BINARY(taken, Result, name, Operand, rule)                               \
     template <class... More>                                                             \
-    static constexpr Result name(Operand arg1, Operand arg2, Operand arg3, More... more)         \
+    static constexpr Result name(Operand arg1, Operand arg2, Operand arg3, More... more)  \
     {                                                                                    \
         return quelbin::name(quelbin::within(arg1, arg2), arg3, more...);                \
     }
@@ -373,7 +373,7 @@ static constexpr std::int32_t index(std::string_view string, std::string_view su
 }
 
 #define QUELBIN_HPP_LEXICAL(name)                                                         \
-    static constexpr bool name(std::string_view string1, std::string_view string2)              \
+    static constexpr bool name(std::string_view string1, std::string_view string2)       \
     {                                                                                    \
         const int length1 = detail::length(string1, #name);                              \
         const int length2 = detail::length(string2, #name);                              \
@@ -472,14 +472,14 @@ QUELBIN_HPP_POWER_CALL(complex, power_cx_cx, complex, complex)
     static inline Result name(Operand arg1, Operand arg2) { return quelbin::specific(arg1, arg2); }
 #define QUELBIN_HPP_REFUSED_1(name, message)                                              \
     template <class T>                                                                   \
-    static constexpr T name(T arg)                                                              \
+    static constexpr T name(T arg)                                                       \
     {                                                                                    \
         static_assert(detail::refused<T>, "quelbin::" #name ": " message);              \
         return arg;                                                                      \
     }
 #define QUELBIN_HPP_REFUSED_2(name, message)                                              \
     template <class T1, class T2>                                                        \
-    static constexpr T1 name(T1 arg1, T2)                                                       \
+    static constexpr T1 name(T1 arg1, T2)                                                \
     {                                                                                    \
         static_assert(detail::refused<T1, T2>, "quelbin::" #name ": " message);         \
         return arg1;                                                                     \
@@ -547,7 +547,7 @@ inline constexpr bool one_number_type =
 }
 #define QUELBIN_HPP_GENERIC_MAXMIN(name, NAME, integer, real, double_precision)           \
     template <class T1, class T2, class... More>                                         \
-    static constexpr auto name(T1 arg1, T2 arg2, More... more)                                  \
+    static constexpr auto name(T1 arg1, T2 arg2, More... more)                           \
     {                                                                                    \
         static_assert(detail::one_number_type<T1, T2, More...>,                          \
                       "quelbin::" #name ": Fortran 77 " NAME " takes two or more "       \
@@ -604,7 +604,7 @@ QUELBIN_HPP_REFUSED_2(atan2, "Fortran 77 ATAN2 takes two operands of one type, R
 /* ** for the fourteen pairings of Fortran 77; DOUBLE PRECISION and COMPLEX
    do not meet. */
 #define QUELBIN_HPP_GENERIC_POWER(Result, Base, Exponent, specific)                       \
-    static constexpr Result power(Base base, Exponent exponent)                                 \
+    static constexpr Result power(Base base, Exponent exponent)                          \
     {                                                                                    \
         return quelbin::specific(base, exponent);                                        \
     }
