@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "module_cache.h"
 #include "prepare.h"
 #include "reading.h"
 #include "source.h"
@@ -151,9 +152,11 @@ std::string quoted(const std::vector<std::string> &args) {
 }
 
 // Runs a command (its first word looked up in PATH, as a compiler driver is)
-// with an argument vector, never a shell; its wait status, or -1.
-// With `output`, its standard output goes to that new file.
-int run(const std::vector<std::string> &args, bool verbose, const std::string &output = "") {
+// with an argument vector, never a shell; its wait status, or -1. With
+// `captured`, what it writes on standard output and standard error is read
+// into that string instead. A signal that this command takes meanwhile is
+// passed on to it.
+int run(const std::vector<std::string> &args, bool verbose, std::string *captured = nullptr) {
     if (verbose) std::cerr << self << ": " << quoted(args) << "\n";
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
@@ -164,26 +167,49 @@ int run(const std::vector<std::string> &args, bool verbose, const std::string &o
     std::string active = std::string(active_variable) + "=1";
     env.push_back(active.data());
     env.push_back(nullptr);
+    int pipe_ends[2] = {-1, -1};
+    if (captured != nullptr && pipe2(pipe_ends, O_CLOEXEC) != 0) {
+        std::cerr << self << ": " << std::strerror(errno) << "\n";
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!output.empty())
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (captured != nullptr) {
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
+    }
     pid_t pid;
     int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (captured != nullptr) close(pipe_ends[1]);
     if (error != 0) {
+        if (captured != nullptr) close(pipe_ends[0]);
         std::cerr << self << ": " << args[0] << ": " << std::strerror(error) << "\n";
         return -1;
     }
-    int status = 0;
     bool passed_on = false;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    auto pass_on = [&] {
         if (pending_signal != 0 && !passed_on) {
             kill(pid, pending_signal);
             passed_on = true;
         }
+    };
+    if (captured != nullptr) {
+        captured->clear();
+        char buffer[4096];
+        for (;;) {
+            ssize_t n = read(pipe_ends[0], buffer, sizeof buffer);
+            if (n > 0) captured->append(buffer, static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR) break;
+            else pass_on();
+        }
+        close(pipe_ends[0]);
+    }
+    int status = 0;
+    pass_on();   // (a signal taken before the wait, which then is not interrupted)
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+        pass_on();
     }
     return status;
 }
@@ -276,14 +302,35 @@ bool is_dependency_option(const std::string &a) {
            a == "-MQ" || starts_with(a, "-MF") || starts_with(a, "-MT") || starts_with(a, "-MQ");
 }
 
-// Options that the module's own compilation takes from the command line:
-// those that choose the target and its code (-m32, -march=, -mfpmath=sse,
-// --sysroot=, -B). (Not -O: each procedure of the module is one call of an
-// entry point, and optimising them would double the time the module takes.)
+// Options that the modules' own compilation takes from the command line, and
+// so their cache entry: those that change the code generated (optimisation,
+// debugging information, the target and its code: -O2, -g, -march=,
+// -mfpmath=sse, --sysroot=, -B, -pg, -flto, -fcheck=, ...). The -f options
+// that only say how the program's source is read or reported are left out.
 bool for_module(const std::string &a) {
-    return starts_with(a, "-m") || starts_with(a, "--sysroot=") || (starts_with(a, "-B") && a.size() > 2) ||
-           starts_with(a, "-fPIC") || starts_with(a, "-fpic") || starts_with(a, "-fPIE") ||
-           starts_with(a, "-fpie") || starts_with(a, "-fno-pic") || starts_with(a, "-fno-pie");
+    if (starts_with(a, "-O") || starts_with(a, "-g") || starts_with(a, "-m") || starts_with(a, "--sysroot=") ||
+        (starts_with(a, "-B") && a.size() > 2) || a == "-p" || a == "-pg")
+        return true;
+    if (!starts_with(a, "-f")) return false;
+    std::string f = a.substr(2);
+    if (starts_with(f, "no-")) f.erase(0, 3);
+    for (const char *reading : {"fixed-", "free-", "d-lines-", "preprocessed", "syntax-only", "implicit-none",
+                                "module-private", "diagnostics-", "message-length", "max-errors", "dec",
+                                "allow-", "all-intrinsics", "backslash", "cray-pointer", "dollar-ok",
+                                "max-identifier-length", "intrinsic-modules-path", "working-directory",
+                                "dump-", "range-check", "show-column", "pre-include"})
+        if (starts_with(f, reading)) return false;
+    return true;
+}
+
+// Options that change the kinds of INTEGER, REAL or DOUBLE PRECISION, which
+// the library's entry points (4-byte INTEGER and REAL, 8-byte DOUBLE
+// PRECISION) do not follow: the program's references would no longer match
+// the modules' procedures and would fall, silently, to the compiler's own.
+bool changes_kinds(const std::string &a) {
+    return starts_with(a, "-fdefault-integer-") || starts_with(a, "-fdefault-real-") ||
+           starts_with(a, "-fdefault-double-") || starts_with(a, "-finteger-4-integer-") ||
+           starts_with(a, "-freal-4-real-") || starts_with(a, "-freal-8-real-");
 }
 
 struct FortranSource {
@@ -338,6 +385,8 @@ private:
     Form form_ = Form::fixed;
     size_t fixed_length_ = 72, free_length_ = 132;
     std::vector<std::string> module_flags_;
+    std::string kinds_option_;        // one that changes the kinds of the types, or ""
+    std::string modules_;             // the directory of the modules built for this command line
     std::vector<FortranSource> sources_;
     size_t inputs_ = 0;
     Scratch scratch_;
@@ -350,7 +399,7 @@ private:
     void read_options();
     void find_sources();
     int prepare_source(size_t n, FortranSource &source);
-    int compile_module(bool objects);
+    int find_modules();
     std::vector<std::string> preprocessing(const FortranSource &source, const std::string &output) const;
     int finish(int status);
 };
@@ -412,6 +461,7 @@ void Wrapper::read_options() {
             size_t length = n == "none" || n == "0" ? no_line_limit : std::strtoul(n.c_str(), nullptr, 10);
             if (length != 0) (fixed ? fixed_length_ : free_length_) = length;
         }
+        if (changes_kinds(a)) kinds_option_ = a;
         if (for_module(a)) module_flags_.push_back(a);
     }
     // GNU Fortran searches the -J directory after every -I one.
@@ -502,53 +552,33 @@ std::vector<std::string> Wrapper::preprocessing(const FortranSource &source, con
     return cmd;
 }
 
-// The module sources compiled into the private directory: their .mod files
-// for a compilation, their objects too for a link (position-independent, so
-// that a shared library may take them).
-int Wrapper::compile_module(bool objects) {
+// The library's modules built for this command line, from the cache (see
+// module_cache.h): modules_ is the entry's directory. Where no cache can be
+// had, they are built for this command alone, in its private directory, with a
+// note (a build system that records where their archive is then finds it gone).
+int Wrapper::find_modules() {
     std::string include = installed(QB_BIN_TO_INCLUDE);
-    std::vector<std::string> sources = {include + "/quelbin.f90", include + "/quelbin_intrinsics.f90"};
-    for (const std::string &s : sources)
-        if (access(s.c_str(), R_OK) != 0)
-            return fail(s + ": " + std::strerror(errno) + " (the library's Fortran modules are looked for "
-                        "in the include directory of this command's installation)");
-    std::string dir = scratch_.path() + "/module";
-    std::string problem;
-    if (!make_dir(dir, problem)) return fail(problem);
-    std::vector<std::vector<std::string>> commands;
-    if (objects) {
-        for (const std::string &s : sources) {
-            std::vector<std::string> cmd = {compiler_};
-            cmd.insert(cmd.end(), module_flags_.begin(), module_flags_.end());
-            cmd.insert(cmd.end(), {"-fPIC", "-J", dir, "-c", s, "-o", dir + "/" + stem(s) + ".o"});
-            commands.push_back(cmd);
-        }
-        commands.push_back({compiler_, "-print-prog-name=ar"});
-    } else {
-        std::vector<std::string> cmd = {compiler_};
-        cmd.insert(cmd.end(), module_flags_.begin(), module_flags_.end());
-        cmd.insert(cmd.end(), {"-J", dir, "-fsyntax-only", sources[0], sources[1]});
-        commands.push_back(cmd);
+    ModuleBuild build{compiler_, module_flags_, {include + "/quelbin.f90", include + "/quelbin_intrinsics.f90"}};
+    Commands commands;
+    commands.run = [&](const std::vector<std::string> &cmd) { return run(cmd, verbose_); };
+    commands.capture = [&](const std::vector<std::string> &cmd, std::string &out) {
+        return run(cmd, verbose_, &out);
+    };
+    commands.interrupted = [] { return pending_signal != 0; };
+    std::string root, problem;
+    if (!cache_root(root, problem)) {
+        if (!quiet_)
+            std::cerr << self << ": note: " << problem << ": the library's modules are built for this "
+                      << "command alone\n";
+        root = scratch_.path() + "/modules";
+        if (!make_dir(root, problem)) return fail(problem);
     }
-    std::string ar_name = dir + "/ar";
-    for (const auto &cmd : commands) {
-        bool asks_ar = cmd.back() == "-print-prog-name=ar";
-        int status = run(cmd, verbose_, asks_ar ? ar_name : "");
-        if (pending_signal != 0) return finish(status);
-        if (status != 0) return fail("the library's Fortran modules do not compile with " + compiler_);
+    switch (cached_modules(root, build, commands, modules_, problem)) {
+    case CacheStatus::ready: return 0;
+    case CacheStatus::interrupted: return finish(1);
+    case CacheStatus::failed: break;
     }
-    if (!objects) return 0;
-    // The objects go in an archive, so that a link takes them only where
-    // nothing else (a program that compiles the modules itself) defines them.
-    FileText ar;
-    if (!read_text(ar_name, ar, problem) || ar.lines.empty() || ar.lines[0].empty())
-        return fail(compiler_ + " -print-prog-name=ar names no archiver");
-    int status = run({ar.lines[0], "rcs", dir + "/libquelbin_modules.a", dir + "/quelbin_intrinsics.o",
-                      dir + "/quelbin.o"},
-                     verbose_);
-    if (pending_signal != 0) return finish(status);
-    if (status != 0) return fail("the archiver " + ar.lines[0] + " failed");
-    return 0;
+    return fail(problem);
 }
 
 // Prepares source n into its own directory; the copy compiled is source.prepared.
@@ -650,7 +680,11 @@ int Wrapper::main(int argc, char **argv) {
     }
     std::string problem;
     if (!scratch_.create(problem)) return fail(problem);
-    if (int status = compile_module(links)) return finish(status);
+    if (!kinds_option_.empty())
+        return finish(fail(kinds_option_ + " changes the kinds of INTEGER, REAL or DOUBLE PRECISION, which "
+                           "the library's entry points do not follow (4-byte INTEGER and REAL, 8-byte DOUBLE "
+                           "PRECISION): compile without it, or with " + compiler_ + " alone"));
+    if (int status = find_modules()) return finish(status);
     bool preprocessed = false;
     for (size_t n = 0; n < sources_.size(); ++n) {
         if (args_[sources_[n].arg] == "-") continue;   // standard input stays as it is
@@ -663,7 +697,7 @@ int Wrapper::main(int argc, char **argv) {
     // included files are: a build tool's preprocessed source, -fpreprocessed,
     // is not looked beside) and each source's own (where GNU Fortran looks for
     // modules first) ahead of the command line's -I.
-    std::vector<std::string> cmd = {"-I" + scratch_.path() + "/module"};
+    std::vector<std::string> cmd = {"-I" + modules_};
     for (size_t n = 0; n < sources_.size(); ++n)
         if (!sources_[n].prepared.empty()) cmd.push_back("-I" + dir_name(sources_[n].prepared));
     std::set<std::string> dirs;
@@ -692,7 +726,7 @@ int Wrapper::main(int argc, char **argv) {
     }
     if (links) {
         std::string lib = installed(QB_BIN_TO_LIB);
-        cmd.insert(cmd.end(), {scratch_.path() + "/module/libquelbin_modules.a", "-L" + lib, "-lquelbin"});
+        cmd.insert(cmd.end(), {modules_ + "/libquelbin_modules.a", "-L" + lib, "-lquelbin"});
         // A library outside the system's directories is found again at run time.
         // (-Xlinker, not -Wl: a comma in the name would split it there.)
         if (!starts_with(lib, "/usr/lib") && !starts_with(lib, "/lib"))

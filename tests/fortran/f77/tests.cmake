@@ -38,7 +38,7 @@ foreach(forms value cbr)
 endforeach()
 # Unchanged make and CMake projects built through the installed quelbin-gfortran,
 # and its diagnostics.
-foreach(step make cmake diagnostics)
+foreach(step make cmake mixed diagnostics cache)
   add_test(NAME install_wrapper_${step}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/fortran/wrapper/check.sh ${step})
   set_tests_properties(install_wrapper_${step} PROPERTIES

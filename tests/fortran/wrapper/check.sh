@@ -7,9 +7,14 @@
 #   check.sh cmake        cmake -DCMAKE_Fortran_COMPILER=quelbin-gfortran
 #                         (CMakeLists.txt), with the Makefile generator and,
 #                         where ninja is installed, with Ninja
+#   check.sh mixed        a CMake project in C and Fortran (mixed/): CMake's
+#                         probes, FortranCInterface and a C program linking a
+#                         Fortran library, with both generators
 #   check.sh diagnostics  errors and notes name the original files and lines;
 #                         several sources, response files, -x; nothing is left
 #                         in the temporary directory
+#   check.sh cache        the modules' cache: the command line's code options,
+#                         concurrent compilations, an entry left incomplete
 # From the test's environment: the prefix QB_PREFIX and its library directory
 # QB_LIBDIR, the sources QB_SOURCE,
 # the Fortran compiler QB_FC (the one the wrapper runs) with the flags
@@ -34,8 +39,9 @@ if ! command -v "$QUELBIN_FC" >/dev/null; then
 fi
 rm -rf "$work"
 mkdir -p "$work/tmp"
-# The wrapper's private directories go here, to be seen gone at the end.
-export TMPDIR="$work/tmp"
+# The wrapper's private directories go here, to be seen gone at the end;
+# the modules' cache, which stays, in a place of the test's own.
+export TMPDIR="$work/tmp" QUELBIN_CACHE_DIR="$work/cache"
 # The wrapper as a build runs it: a command of its own (through the emulator
 # where it is built for another processor).
 wrapper="$work/quelbin-gfortran"
@@ -59,6 +65,9 @@ runs() {
   echo "$program: libquelbin's bits"
 }
 
+generators=("Unix Makefiles")
+if command -v ninja >/dev/null; then generators+=(Ninja); else echo "no ninja: the Ninja generator not tried"; fi
+
 case $mode in
 make)
   cp -r "$here/Makefile" "$here/src" "$work/"
@@ -69,8 +78,6 @@ make)
   runs "$work/bits"
   ;;
 cmake)
-  generators=("Unix Makefiles")
-  if command -v ninja >/dev/null; then generators+=(Ninja); else echo "no ninja: the Ninja generator not tried"; fi
   for generator in "${generators[@]}"; do
     build="$work/${generator// /-}"
     cmake -G "$generator" -S "$here" -B "$build" -DCMAKE_Fortran_COMPILER="$wrapper" \
@@ -81,6 +88,66 @@ cmake)
     cmake --build "$build" >>"$build.log" 2>&1 || fail "the build ($generator) failed: $(cat "$build.log")"
     runs "$build/bits"
   done
+  ;;
+mixed)
+  read -r -a c_flags <<<"${QB_FLAGS:-}"
+  for generator in "${generators[@]}"; do
+    build="$work/${generator// /-}"
+    cmake -G "$generator" -S "$here/mixed" -B "$build" -DCMAKE_Fortran_COMPILER="$wrapper" \
+      -DCMAKE_C_COMPILER="$QB_CC" -DCMAKE_C_COMPILER_TARGET="${QB_CC_TARGET:-}" \
+      -DCMAKE_C_FLAGS="${c_flags[*]}" -DCMAKE_Fortran_FLAGS="${fortran_flags[*]}" >"$build.log" 2>&1 ||
+      fail "cmake ($generator) of a C and Fortran project failed: $(cat "$build.log")"
+    # What CMake keeps of its probes (not their logs) names no temporary path.
+    recorded=("$build/CMakeCache.txt" "$build"/CMakeFiles/*/CMake*Compiler.cmake)
+    ! grep -q "$TMPDIR" "${recorded[@]}" ||
+      fail "CMake recorded a temporary path: $(grep -h "$TMPDIR" "${recorded[@]}" | head -n 3)"
+    cmake --build "$build" >>"$build.log" 2>&1 || fail "the build ($generator) failed: $(cat "$build.log")"
+    # (CMake links the C program without the wrapper's run path to the library.)
+    LD_LIBRARY_PATH="$QB_PREFIX/$QB_LIBDIR" "${emulator[@]}" "$build/mixed" >"$build.out" ||
+      fail "$build/mixed failed"
+    [ "$(cat "$build.out")" = "AMOD(1.0, 0.1) called from C B2800000" ] ||
+      fail "the C program does not print libquelbin's bits: $(cat "$build.out")"
+  done
+  echo "a C program links a Fortran library built through quelbin-gfortran"
+  ;;
+cache)
+  cd "$work"
+  cp "$here/src/special.f" .
+  # The modules take the command line's code options, not those of reading.
+  "$wrapper" --quelbin-verbose -O3 -g -ffixed-line-length-132 -fno-underscoring -c special.f 2>verbose.err ||
+    fail "a compilation with code options: $(cat verbose.err)"
+  grep -E -- ' -O3 -g -fno-underscoring -fPIC .* -c [^ ]*/quelbin_intrinsics\.f90 ' verbose.err >/dev/null ||
+    fail "the modules are not compiled with -O3 -g -fno-underscoring alone: $(cat verbose.err)"
+  # Built once: the next compilation with the same options only reads them.
+  "$wrapper" --quelbin-verbose -O3 -g -ffixed-line-length-132 -fno-underscoring -c special.f 2>again.err
+  ! grep -q 'quelbin_intrinsics\.f90' again.err || fail "the modules were built again: $(cat again.err)"
+  # Options that change the kinds of the types are refused, with the reason.
+  status=0
+  "$wrapper" -fdefault-real-8 -c special.f 2>kinds.err || status=$?
+  [ "$status" = 1 ] && grep -q -- '-fdefault-real-8 changes the kinds' kinds.err ||
+    fail "-fdefault-real-8 (status $status): $(cat kinds.err)"
+  # Concurrent compilations on an empty cache: each succeeds, one entry is
+  # built, nothing of a build is left beside it.
+  export QUELBIN_CACHE_DIR="$work/shared-cache"
+  pids=()
+  for n in 1 2 3 4 5 6; do
+    "$wrapper" -O1 -c special.f -o "special$n.o" 2>"concurrent$n.err" & pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || fail "a concurrent compilation failed: $(cat concurrent*.err)"; done
+  entries=("$QUELBIN_CACHE_DIR"/*/)
+  [ ${#entries[@]} = 1 ] || fail "concurrent compilations made ${#entries[@]} entries"
+  ! ls "$QUELBIN_CACHE_DIR" | grep -q '\.build\.\|\.stale\.' || fail "left in the cache: $(ls "$QUELBIN_CACHE_DIR")"
+  # An entry left incomplete (a build killed, a hand) is built again.
+  rm "${entries[0]}key"
+  "$wrapper" -O1 -c special.f -o special.o 2>incomplete.err || fail "over an incomplete entry: $(cat incomplete.err)"
+  [ -e "${entries[0]}key" ] || fail "the incomplete entry was not built again"
+  # A cache another user could write to is not used, but the compilation is.
+  mkdir -m 777 "$work/open-cache"
+  QUELBIN_CACHE_DIR="$work/open-cache" "$wrapper" -c special.f -o open.o 2>open.err ||
+    fail "with a cache open to all: $(cat open.err)"
+  grep -q "open-cache: not this user's alone" open.err && [ -z "$(ls -A "$work/open-cache")" ] ||
+    fail "a cache open to all was used: $(cat open.err)"
+  echo "the modules are cached for each set of code options"
   ;;
 diagnostics)
   cd "$work"
