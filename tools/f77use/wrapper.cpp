@@ -11,8 +11,8 @@
 // copies carry line markers, so the compiler reports the original files and
 // lines, as the notes of the preparation do. The command line is then run with
 // each source replaced by its copy, the module sources compiled into the
-// temporary directory and on the include path, and, where it links, the
-// module's objects and -lquelbin added. Everything else passes through as
+// cache (module_cache.h) and on the include path, and, where it links, their
+// objects and -lquelbin added. Everything else passes through as
 // given. Nothing is run through a shell; the temporary directory is removed
 // whatever happens (a signal is passed on to the compiler, then ends this
 // command once the directory is gone).
@@ -68,7 +68,9 @@ const char help[] =
     "                            those named) stay GNU Fortran's, not EXTERNAL\n"
     "  --quelbin-verbose         print each command run\n"
     "  --quelbin-help            this text\n"
-    "-w also silences the notes of the preparation.\n";
+    "-w also silences the notes of the preparation. The modules are compiled once\n"
+    "for each compiler and set of code options, into $QUELBIN_CACHE_DIR (else\n"
+    "$XDG_CACHE_HOME/quelbin-gfortran or ~/.cache/quelbin-gfortran).\n";
 
 volatile sig_atomic_t pending_signal = 0;
 void on_signal(int sig) { pending_signal = sig; }
@@ -400,6 +402,7 @@ private:
     void find_sources();
     int prepare_source(size_t n, FortranSource &source);
     int find_modules();
+    std::string same_as_output() const;
     std::vector<std::string> preprocessing(const FortranSource &source, const std::string &output) const;
     int finish(int status);
 };
@@ -458,8 +461,13 @@ void Wrapper::read_options() {
         else if (starts_with(a, "-ffixed-line-length-") || starts_with(a, "-ffree-line-length-")) {
             bool fixed = a[2] == 'f' && a[3] == 'i';
             std::string n = a.substr(fixed ? 20 : 19);
-            size_t length = n == "none" || n == "0" ? no_line_limit : std::strtoul(n.c_str(), nullptr, 10);
-            if (length != 0) (fixed ? fixed_length_ : free_length_) = length;
+            // A length GNU Fortran refuses (not a number, or past INT_MAX):
+            // the command line goes to it as it is, for its own error.
+            bool number = !n.empty() && n.size() <= 10 && n.find_first_not_of("0123456789") == std::string::npos &&
+                          std::stoull(n) <= INT_MAX;
+            if (n == "none" || n == "0") (fixed ? fixed_length_ : free_length_) = no_line_limit;
+            else if (number) (fixed ? fixed_length_ : free_length_) = std::stoul(n);
+            else passthrough_ = true;
         }
         if (changes_kinds(a)) kinds_option_ = a;
         if (for_module(a)) module_flags_.push_back(a);
@@ -581,6 +589,30 @@ int Wrapper::find_modules() {
     return fail(problem);
 }
 
+// An input that the output file would replace, as GNU Fortran refuses it:
+// the compiler sees only the prepared copy, so its own check never fires.
+std::string Wrapper::same_as_output() const {
+    std::string output;
+    for (size_t i = 0; i < args_.size(); ++i) {
+        if (args_[i] == "-o" && i + 1 < args_.size()) output = args_[++i];
+        else if (starts_with(args_[i], "-o") && args_[i].size() > 2) output = args_[i].substr(2);
+        else if (takes_value(args_[i])) ++i;
+    }
+    struct stat out {};
+    if (output.empty() || stat(output.c_str(), &out) != 0) return "";
+    for (size_t i = 0; i < args_.size(); ++i) {
+        const std::string &a = args_[i];
+        if (!a.empty() && a[0] == '-') {
+            if (takes_value(a)) ++i;
+            continue;
+        }
+        struct stat in {};
+        if (stat(a.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return "input file '" + a + "' is the same as output file";
+    }
+    return "";
+}
+
 // Prepares source n into its own directory; the copy compiled is source.prepared.
 int Wrapper::prepare_source(size_t n, FortranSource &source) {
     const std::string &original = args_[source.arg];
@@ -672,6 +704,7 @@ int Wrapper::main(int argc, char **argv) {
         cmd.insert(cmd.end(), args_.begin(), args_.end());
         return exit_status(run(cmd, verbose_));
     }
+    if (std::string problem = same_as_output(); !problem.empty()) return fail(problem);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction action {};
         action.sa_handler = on_signal;

@@ -181,6 +181,21 @@ diagnostics)
     grep -q qb_sign_f "$object" || fail "$object was not compiled from a prepared source"
   done
   grep -q qb_abs_f free.o || fail "free.o was not compiled from a prepared source"
+  # Bad command lines: GNU Fortran's answer, and no input replaced.
+  cp special.f same.f
+  while IFS='|' read -r expected arguments; do
+    read -r -a words <<<"$arguments"
+    status=0
+    "$wrapper" "${words[@]}" 2>bad-line.err || status=$?
+    [ "$status" != 0 ] && grep -q -- "$expected" bad-line.err ||
+      fail "$arguments (status $status): $(cat bad-line.err)"
+  done <<'LINES'
+input file 'same.f' is the same as output file|-c same.f -o same.f
+input file 'same.f' is the same as output file|same.f -o ./same.f
+should be a non-negative integer|-ffixed-line-length--5 -c same.f
+is bigger than 2147483647|-ffixed-line-length-99999999999 -c same.f
+LINES
+  cmp -s special.f same.f || fail "same.f was replaced by an output"
   # What has nothing to prepare passes through as it is.
   "$wrapper" --version | grep -q 'GNU Fortran' || fail "--version"
   # A compiler that is the wrapper again is refused, not run without end.
