@@ -194,6 +194,67 @@ std::string absolute(const char *variable) {
     return value != nullptr && value[0] == '/' ? value : "";
 }
 
+// The file that a command name runs, looked up in PATH as posix_spawnp looks
+// it up, or "".
+std::string find_program(const std::string &name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char *path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/local/bin:/bin:/usr/bin";
+    for (size_t from = 0;;) {
+        size_t colon = dirs.find(':', from);
+        std::string dir = dirs.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        std::string file = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(file.c_str(), X_OK) == 0) return file;
+        if (colon == std::string::npos) return "";
+        from = colon + 1;
+    }
+}
+
+// The compiler's description of itself (`compiler -v`: its version, target
+// and configuration), which names the entries. Asking costs a tenth of a small
+// compilation, so the answer is kept beside the entries for the file that the
+// compiler's name runs, by that file's identity (device, inode, size, times),
+// which an upgrade changes. A compiler that is not a program file of its own
+// (a script such as mpif90, which runs another compiler) is asked every time:
+// what it runs may change while it does not.
+CacheStatus describe(const std::string &root, const std::string &compiler, const Commands &commands,
+                     std::string &description, std::string &problem) {
+    std::string file = find_program(compiler), identity, kept;
+    if (int fd = file.empty() ? -1 : open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        char magic[4] = {};
+        bool program = fstat(fd, &st) == 0 && read(fd, magic, 4) == 4 && std::memcmp(magic, "\177ELF", 4) == 0;
+        close(fd);
+        if (program)
+            identity = file + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+                       std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+                       std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
+                       std::to_string(st.st_ctim.tv_nsec) + "\n";
+    }
+    std::string kept_at = root + "/" + hash_name(compiler + "\n" + identity) + ".compiler";
+    if (!identity.empty() && read_whole(kept_at, kept) && kept.compare(0, identity.size(), identity) == 0) {
+        description = kept.substr(identity.size());
+        return CacheStatus::ready;
+    }
+    int status = commands.capture({compiler, "-v"}, description);
+    if (commands.interrupted()) return CacheStatus::interrupted;
+    if (status != 0) {
+        problem = compiler + " -v fails: " + description.substr(0, description.find('\n'));
+        return CacheStatus::failed;
+    }
+    // Kept where it can be, written whole beside its place and renamed: a
+    // reader sees the old answer or the new one. (Not kept, it is asked again.)
+    std::string made = kept_at + ".XXXXXX";
+    int fd = identity.empty() ? -1 : mkstemp(made.data());
+    if (fd >= 0) {
+        std::string text = identity + description;
+        bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (close(fd) == 0 && written && rename(made.c_str(), kept_at.c_str()) == 0) return CacheStatus::ready;
+        unlink(made.c_str());
+    }
+    return CacheStatus::ready;
+}
+
 }  // namespace
 
 bool cache_root(std::string &root, std::string &problem) {
@@ -227,12 +288,9 @@ bool cache_root(std::string &root, std::string &problem) {
 CacheStatus cached_modules(const std::string &root, const ModuleBuild &b, const Commands &commands,
                            std::string &entry, std::string &problem) {
     std::string description;
-    int status = commands.capture({b.compiler, "-v"}, description);
-    if (commands.interrupted()) return CacheStatus::interrupted;
-    if (status != 0) {
-        problem = b.compiler + " -v fails: " + description.substr(0, description.find('\n'));
-        return CacheStatus::failed;
-    }
+    if (CacheStatus status = describe(root, b.compiler, commands, description, problem);
+        status != CacheStatus::ready)
+        return status;
     std::string key = std::string(layout) + "\ncompiler " + b.compiler + "\n" + description;
     for (const std::string &o : b.options) key += "option " + o + "\n";
     for (const std::string &s : b.sources) {

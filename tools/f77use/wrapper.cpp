@@ -613,12 +613,14 @@ std::string Wrapper::same_as_output() const {
     return "";
 }
 
-// Prepares source n into its own directory; the copy compiled is source.prepared.
+// Prepares source n into its own directory (the first into the private
+// directory itself: each directory made costs the compilation time on a slow
+// disk); the copy compiled is source.prepared.
 int Wrapper::prepare_source(size_t n, FortranSource &source) {
     const std::string &original = args_[source.arg];
-    std::string dir = scratch_.path() + "/" + std::to_string(n);
+    std::string dir = scratch_.path() + (n == 1 ? "" : "/" + std::to_string(n));
     std::string problem;
-    if (!make_dir(dir, problem)) return fail(problem);
+    if (n != 1 && !make_dir(dir, problem)) return fail(problem);
     std::string text = original;
     if (source.preprocess) {
         text = dir + "/" + stem(original) + ".pp";
