@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace qb77 {
 
@@ -46,6 +47,12 @@ bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
+// Whether `word` stands at offset k of t. (An offset past the end, where a
+// statement is cut short, is no match: std::string::compare would throw.)
+bool at(const std::string &t, size_t k, const char *word) {
+    return k <= t.size() && t.compare(k, std::strlen(word), word) == 0;
+}
+
 // What one program unit references and declares.
 struct Unit {
     std::string description;  // "SUBROUTINE S", "the main program", ...
@@ -57,6 +64,7 @@ struct Unit {
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
     int interface_depth = 0;  // inside INTERFACE ... END INTERFACE
+    int type_depth = 0;       // inside a derived-type definition
     std::map<std::string, size_t> referenced;       // routed names called, first line
     std::set<std::string> declared;                 // the unit's own names
     std::map<std::string, size_t> typed;            // routed names in a type statement
@@ -86,17 +94,21 @@ public:
 
     // Every name in the statement that an intrinsic has: it stays the
     // compiler's in this unit (a statement this command does not read).
-    void unread_names() {
+    // Returns the names of the intrinsics that the library serves among them.
+    std::set<std::string> unread_names() {
+        std::set<std::string> routed;
         for (size_t k = 0; k < t.size();) {
             if (is_alpha(t[k]) && (k == 0 || !is_name_char(t[k - 1]))) {
                 size_t end = name_end(k);
                 std::string name = t.substr(k, end - k);
+                if (find_routed(name)) routed.insert(name);
                 if (find_routed(name) || is_gnu_intrinsic(name)) u.unread.emplace(name, line_at(k));
                 k = end;
             } else {
                 ++k;
             }
         }
+        return routed;
     }
 
 private:
@@ -105,7 +117,7 @@ private:
     const std::string &t;
 
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
-    bool starts(size_t k, const char *word) const { return t.compare(k, std::strlen(word), word) == 0; }
+    bool starts(size_t k, const char *word) const { return at(t, k, word); }
 
     size_t match_paren(size_t open) const {
         int depth = 0;
@@ -193,6 +205,10 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
             continue;
         }
         size_t end = std::min(name_end(k), to);
+        if (k > 0 && t[k - 1] == '%') {
+            k = end;   // a component of a structure, no name of the unit
+            continue;
+        }
         std::string name = t.substr(k, end - k);
         bool call = end < to && t[end] == '(';
         const Routed *r = find_routed(name);
@@ -277,11 +293,13 @@ void Analyser::entities(size_t k, bool typed, bool arrays) {
             if (close == std::string::npos) close = t.size();
             k = close + 1;
         } else if (c == '=') {
-            // An initial value (type statements of Fortran 90): a constant.
-            size_t from = k + (k + 1 < t.size() && t[k + 1] == '>' ? 2 : 1);
+            // An initial value (type statements of Fortran 90): a constant;
+            // or a pointer's initial target (=> NULL()), which is no value.
+            bool pointer = k + 1 < t.size() && t[k + 1] == '>';
+            size_t from = k + (pointer ? 2 : 1);
             size_t next = find_top(',', from);
             if (next == std::string::npos) next = t.size();
-            expression(from, next, true);
+            if (!pointer) expression(from, next, true);
             k = next;
         } else if (is_alpha(c)) {
             size_t end = name_end(k);
@@ -379,6 +397,10 @@ const char *const type_words[] = {"DOUBLEPRECISION", "DOUBLECOMPLEX", "CHARACTER
                                   "COMPLEX", "LOGICAL", "REAL", "BYTE"};
 
 std::optional<std::string> Analyser::statement(size_t k) {
+    // A construct name (LOOP: DO I = 1, N) names no procedure.
+    if (size_t end = name_end(k); end > k && is_alpha(t[k]) && end < t.size() && t[end] == ':' &&
+                                  !starts(end, "::"))
+        return statement(end + 1);
     // IF (condition) statement, IF (e) l1, l2, l3, IF (condition) THEN.
     for (const char *word : {"IF(", "ELSEIF("}) {
         size_t open = k + std::strlen(word) - 1;
@@ -389,7 +411,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
         expression(open + 1, close, false);
         size_t rest = close + 1;
         if (rest == t.size()) return std::string("nothing after IF (...)");
-        if (t.compare(rest, std::string::npos, "THEN") == 0) return std::nullopt;
+        if (t.compare(rest, std::string::npos, "THEN") == 0) return std::nullopt;   // (rest <= size)
         if (is_digit(t[rest])) return std::nullopt;   // arithmetic IF
         return statement(rest);
     }
@@ -412,12 +434,21 @@ std::optional<std::string> Analyser::statement(size_t k) {
             size_t end = name_end(k);
             if (end == k || !is_alpha(t[k])) return std::string("an assignment to no name");
             // Its left side is a variable, an array element or a substring:
-            // NAME, NAME(...), NAME(...)(...), not WHERE (mask) A = B.
+            // NAME, NAME(...), NAME(...)(...), not WHERE (mask) A = B; or a
+            // component of a structure, NAME(...)%PART(...).
             size_t left = end;
-            for (int parts = 0; parts < 2 && left < equals && t[left] == '('; ++parts) {
+            for (int parts = 0; left < equals && (t[left] == '(' || t[left] == '%') && parts < 2;) {
+                if (t[left] == '%') {
+                    size_t part = name_end(left + 1);
+                    if (part == left + 1) break;
+                    left = part;
+                    parts = 0;
+                    continue;
+                }
                 size_t close = match_paren(left);
                 if (close == std::string::npos) break;
                 left = close + 1;
+                ++parts;
             }
             if (left != equals) return std::string("not a statement of Fortran 77 that this command knows");
             u.declared.insert(t.substr(k, end - k));
@@ -439,9 +470,67 @@ std::optional<std::string> Analyser::statement(size_t k) {
         expression(open + 1, match_paren(open), word("CASE("));
         return std::nullopt;
     }
-    if (word("INCLUDE'"))
-        return std::string("an INCLUDE line that GNU Fortran does not read as one (a label, or "
-                           "text after the file name)");
+    if (word("ALLOCATE(") || word("DEALLOCATE(") || word("NULLIFY(")) {
+        // Each object's name is a variable of the unit (or of a structure
+        // it holds); its bounds, and the values of STAT=, SOURCE=, ...,
+        // are references.
+        size_t open = t.find('(', k);
+        size_t close = match_paren(open);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        size_t from = open + 1;
+        if (size_t colons = t.find("::", from); colons != std::string::npos && colons < close)
+            from = colons + 2;   // ALLOCATE (type-spec :: ...)
+        while (from < close) {
+            size_t next = find_top(',', from, close);
+            if (next == std::string::npos) next = close;
+            size_t end = name_end(from);
+            if (end < next && t[end] == '=') {
+                std::string keyword = t.substr(from, end - from);
+                if (keyword == "STAT" || keyword == "ERRMSG") declare_names(end + 1, next);   // variables
+                else expression(end + 1, next, false);   // SOURCE=, MOLD=
+            } else {
+                if (end > from && is_alpha(t[from])) u.declared.insert(t.substr(from, end - from));
+                expression(end, next, false);
+            }
+            from = next + 1;
+        }
+        return std::nullopt;
+    }
+    if (word("PROCEDURE(") || word("PROCEDURE::")) {
+        // PROCEDURE(interface) [, attributes] :: names [=> NULL()]: each name
+        // is a procedure of the unit, and so is the interface named.
+        size_t j = after("PROCEDURE");
+        if (t[j] == '(') {
+            size_t close = match_paren(j);
+            if (close == std::string::npos) return std::string("a '(' is not closed");
+            declare_names(j + 1, close);
+            j = close + 1;
+        }
+        size_t colons = t.find("::", j);
+        if (colons == std::string::npos) return std::string("a PROCEDURE statement without '::'");
+        entities(colons + 2, false, false);
+        return std::nullopt;
+    }
+    for (const char *w : {"ALLOCATABLE", "POINTER", "TARGET", "OPTIONAL", "INTENT(", "VALUE", "VOLATILE",
+                          "ASYNCHRONOUS", "CONTIGUOUS", "PROTECTED"}) {
+        // Attribute statements: their names are variables (or dummy
+        // procedures) of the unit; INTENT's parenthesis names none.
+        if (!word(w)) continue;
+        size_t j = after(w);
+        if (t[j - 1] == '(') j = match_paren(j - 1) + 1;
+        if (j == 0) return std::string("a '(' is not closed");
+        if (starts(j, "::")) j += 2;
+        entities(j, false, false);
+        return std::nullopt;
+    }
+    for (const char *w : {"TYPE(", "CLASS("}) {
+        // Entities of a derived type: TYPE(T) [, attributes] :: X, Y(N).
+        if (!word(w)) continue;
+        size_t close = match_paren(after(w) - 1);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        declare_names(after(w), close);
+        return type_statement(close + 1);
+    }
     for (const char *w : {"INTRINSIC", "EXTERNAL"}) {
         if (!word(w)) continue;
         size_t j = after(w);
@@ -578,16 +667,15 @@ Header header(const std::string &t) {
         again = false;
         for (const char *p : {"RECURSIVE", "PURE", "ELEMENTAL", "IMPURE", "MODULE"}) {
             size_t n = std::strlen(p);
-            if (t.compare(k, n, p) == 0 &&
-                (t.compare(k + n, 10, "SUBROUTINE") == 0 || t.find("FUNCTION", k + n) != std::string::npos)) {
+            if (at(t, k, p) && (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
                 k += n;
                 again = true;
             }
         }
     }
-    if (t.compare(k, 10, "SUBROUTINE") == 0 && t.size() > k + 10) return named("SUBROUTINE", k + 10);
+    if (at(t, k, "SUBROUTINE") && t.size() > k + 10) return named("SUBROUTINE", k + 10);
     for (const char *w : type_words) {
-        if (t.compare(k, std::strlen(w), w) != 0) continue;
+        if (!at(t, k, w)) continue;
         k += std::strlen(w);
         if (k < t.size() && t[k] == '*') {
             ++k;
@@ -603,7 +691,7 @@ Header header(const std::string &t) {
         }
         break;
     }
-    if (t.compare(k, 8, "FUNCTION") == 0 && t.find('(', k) != std::string::npos)
+    if (at(t, k, "FUNCTION") && t.find('(', k) != std::string::npos)
         return named("FUNCTION", k + 8);
     return h;
 }
@@ -629,8 +717,9 @@ bool starts_interface(const std::string &t) {
 // A derived-type definition (TYPE T, TYPE :: T, TYPE, EXTENDS(A) :: T), not
 // a declaration of things of a type (TYPE(T) X).
 bool starts_type_definition(const std::string &t) {
-    return t.rfind("TYPE", 0) == 0 && t.size() > 4 && t[4] != '(' && t.rfind("TYPEIS(", 0) != 0 &&
-           !has_top_equals(t);
+    // (Not DEC's TYPE *, X or TYPE 10, X either, which print.)
+    return t.rfind("TYPE", 0) == 0 && t.size() > 4 && (is_alpha(t[4]) || t[4] == ',' || t[4] == ':') &&
+           t.rfind("TYPEIS(", 0) != 0 && !has_top_equals(t);
 }
 
 // Inside a unit left as it is: +1 for what opens a unit, an interface block
@@ -705,9 +794,16 @@ bool UnitReader::begin_unit(const Statement &s) {
         u.use_at = {r.instance, r.line};
         return false;
     }
-    if (!s.ends_group)
-        return refuse(s.first, "another statement follows the unit's first statement on its line");
     u.description = h.kind + " " + s.text.substr(h.name_from, h.name_to - h.name_from);
+    // A unit whose lines cannot go where they must is left to the compiler
+    // as it is, which may well compile it.
+    auto leave = [&](const std::string &why) {
+        u.opaque = true;
+        u.depth = 1;
+        note(s.first, why + ": " + u.description + " is left as it is");
+        return true;
+    };
+    if (!s.ends_group) return leave("another statement follows the unit's first statement on its line");
     u.use_at = after_line(program_, s.last, u.home);
     if (h.name_to > h.name_from) u.declared.insert(s.text.substr(h.name_from, h.name_to - h.name_from));
     if (h.kind == "SUBROUTINE" || h.kind == "FUNCTION") {
@@ -722,7 +818,7 @@ bool UnitReader::begin_unit(const Statement &s) {
                     j = end - 1;
                 }
         } else if (h.rest != s.text.size()) {
-            return refuse(s.first, "unexpected text after the unit's name");
+            return leave("unexpected text after the unit's name");
         }
     }
     return true;
@@ -745,6 +841,13 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
             u.declared.insert(t.substr(h.name_from, h.name_to - h.name_from));
         return true;
     }
+    if (u.type_depth > 0 && !is_end(t)) {
+        // A derived type's components are no names of the unit.
+        if (starts_type_definition(t)) ++u.type_depth;
+        else if (t.rfind("ENDTYPE", 0) == 0) --u.type_depth;
+        return true;
+    }
+    u.type_depth = 0;
     if (is_end(t)) {
         unit_ends = true;
         return true;
@@ -759,7 +862,23 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         return true;
     }
     if (starts_interface(t)) {
+        // INTERFACE NAME (a generic interface, or one for an operator) makes
+        // the name the unit's own.
         u.interface_depth = 1;
+        size_t from = t[0] == 'A' ? 17 : 9;
+        size_t end = from;
+        while (end < t.size() && is_name_char(t[end])) ++end;
+        if (end > from && end == t.size()) u.declared.insert(t.substr(from));
+        return true;
+    }
+    if (starts_type_definition(t)) {
+        // TYPE T, TYPE :: T, TYPE, EXTENDS(A) :: T: T is the unit's own.
+        u.type_depth = 1;
+        size_t colons = t.find("::");
+        size_t from = colons == std::string::npos ? 4 : colons + 2;
+        size_t end = from;
+        while (end < t.size() && is_name_char(t[end])) ++end;
+        u.declared.insert(t.substr(from, end - from));
         return true;
     }
     if (t.rfind("USE", 0) == 0 && !has_top_equals(t)) {
@@ -774,14 +893,32 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         if (t == "IMPLICITNONE") u.implicit_none = true;
         return true;
     }
+    if (t.rfind("INCLUDE'", 0) == 0)   // (which GNU Fortran refuses too)
+        return refuse(s.first, "an INCLUDE line that GNU Fortran does not read as one (a label, or "
+                               "text after the file name)");
     Analyser a(u, s);
-    if (auto problem = a.statement()) {
-        if (options_.form == Form::fixed) return refuse(s.first, *problem);
-        // Free form holds much that is not Fortran 77: the statement is left
-        // as it is, and the intrinsic names in it stay the compiler's.
-        a.unread_names();
-        note(s.first, *problem + ": it is left as it is, and the intrinsics it names stay with "
-                                 "the compiler in " + u.description);
+    std::optional<std::string> problem;
+    try {
+        problem = a.statement();
+    } catch (const std::exception &) {
+        // (A statement cut short where a rule reads past it: one more
+        // statement this command does not read, never an abort.)
+        problem = "a statement this command does not read";
+    }
+    if (problem) {
+        // Either form holds much that is not Fortran 77, which the compiler
+        // may well accept: the statement is left as it is, and the intrinsic
+        // names in it stay the compiler's in the unit (one of them might be
+        // declared there as something else). A note only where that keeps
+        // from the library a name that it serves.
+        std::set<std::string> routed = a.unread_names();
+        if (!routed.empty()) {
+            std::string names;
+            for (const std::string &n : routed) names += (names.empty() ? "" : ", ") + n;
+            note(s.first, *problem + ": it is left as it is, and " + names + " in it " +
+                              (routed.size() == 1 ? "stays" : "stay") + " with the compiler in " +
+                              u.description);
+        }
     }
     return true;
 }
@@ -808,11 +945,7 @@ void UnitReader::finish(Unit &u) {
                                    "compiler in this unit");
             continue;
         }
-        if (auto n = u.unread.find(name); n != u.unread.end()) {
-            note(n->second, name + " is in a statement this command does not read: it stays with "
-                                   "the compiler in this unit");
-            continue;
-        }
+        if (u.unread.count(name)) continue;   // (noted at that statement)
         names.push_back(name);
     }
     for (const auto &[name, line] : u.in_declaration)
