@@ -67,6 +67,7 @@ struct Unit {
     int type_depth = 0;       // inside a derived-type definition
     std::map<std::string, size_t> referenced;       // routed names called, first line
     std::set<std::string> declared;                 // the unit's own names
+    std::set<std::string> entries;                  // its ENTRY names
     std::map<std::string, size_t> typed;            // routed names in a type statement
     std::set<std::string> typed_names;              // every name given a type
     std::map<std::string, size_t> intrinsic;        // routed names in an INTRINSIC statement
@@ -602,6 +603,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
     if (word("ENTRY")) {
         size_t end = name_end(after("ENTRY"));
         u.declared.insert(t.substr(after("ENTRY"), end - after("ENTRY")));
+        u.entries.insert(t.substr(after("ENTRY"), end - after("ENTRY")));
         return header_arguments(end);
     }
     for (const char *w : {"GOTO", "RETURN", "STOP", "PAUSE", "ASSIGN", "PRINT", "READ", "WRITE",
@@ -759,6 +761,10 @@ private:
     std::vector<Unit> units_;
     Analysis result_;
     std::vector<std::pair<size_t, std::string>> notes_;   // flat line, message
+    // The external procedures that the program text defines (FUNCTION,
+    // SUBROUTINE, ENTRY): a GNU Fortran intrinsic's name among them is the
+    // program's own where a unit calls it.
+    std::set<std::string> defined_;
 
     void note(size_t flat, const std::string &message) { notes_.push_back({flat, message}); }
     // A refusal is all that is reported.
@@ -795,6 +801,8 @@ bool UnitReader::begin_unit(const Statement &s) {
         return false;
     }
     u.description = h.kind + " " + s.text.substr(h.name_from, h.name_to - h.name_from);
+    if (h.kind == "SUBROUTINE" || h.kind == "FUNCTION")
+        defined_.insert(s.text.substr(h.name_from, h.name_to - h.name_from));
     // A unit whose lines cannot go where they must is left to the compiler
     // as it is, which may well compile it.
     auto leave = [&](const std::string &why) {
@@ -957,23 +965,34 @@ void UnitReader::finish(Unit &u) {
     // GNU Fortran's own intrinsics called as functions: in Fortran 77 those
     // are the program's functions, and EXTERNAL makes them so again.
     std::vector<std::string> externals;
+    // GNU Fortran calls its intrinsic where the unit says nothing, and a
+    // program that defines no function of the name (EPSILON, LEN_TRIM,
+    // DCMPLX) relies on that; one that defines it in the file (its own
+    // GAMMA) means its own. A definition in another file cannot be seen:
+    // the intrinsic keeps the build linking, and the note names the option.
+    const std::string &o = options_.option_prefix;
     for (const auto &[name, line] : u.gnu_called) {
         if (u.declared.count(name) || u.unread.count(name)) continue;
         std::string what = name + " is an intrinsic of GNU Fortran" +
                            (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
+        std::string external = ": declared EXTERNAL in " + u.description + ", so that the program's own " +
+                               name + " is called";
         if (u.gnu_in_constant.count(name))
             note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
                               "called in " + u.description);
         else if (u.implicit_none && !u.typed_names.count(name))
             note(line, what + ", and has no type in " + u.description +
                            " under IMPLICIT NONE: GNU Fortran's is called there");
-        else if (options_.keep_all_gnu || options_.keep_gnu.count(name))
-            note(line, what + ": GNU Fortran's is kept in " + u.description +
-                           " (--keep-gnu-intrinsics)");
-        else {
-            note(line, what + ": declared EXTERNAL in " + u.description +
-                           ", so that the program's own " + name + " is called");
+        else if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
+            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
+                           "keep-gnu-intrinsics)");
+        else if (options_.external.count(name) || defined_.count(name)) {
+            note(line, what + external + (defined_.count(name) ? "" : " (" + o + "external)"));
             externals.push_back(name);
+        } else {
+            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
+                              "called in " + u.description + " (" + o + "external=" + name +
+                              " makes it the program's own)");
         }
     }
     for (const auto &[name, line] : u.gnu_in_constant)
@@ -1001,15 +1020,16 @@ Analysis UnitReader::run(const std::vector<Statement> &statements) {
         Unit &u = units_.back();
         bool unit_ends = false;
         if (!read(u, s, unit_ends)) return result_;
-        if (unit_ends) {
-            in_unit = false;
-            finish(u);
-        }
+        if (unit_ends) in_unit = false;
     }
     if (in_unit) {
         refuse(statements.back().first, "the file ends inside a program unit (no END statement)");
         return result_;
     }
+    // (Once every unit is read: a function defined after the unit that
+    // calls it counts.)
+    for (const Unit &u : units_) defined_.insert(u.entries.begin(), u.entries.end());
+    for (Unit &u : units_) finish(u);
     std::stable_sort(notes_.begin(), notes_.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[flat, message] : notes_)
@@ -1020,6 +1040,27 @@ Analysis UnitReader::run(const std::vector<Statement> &statements) {
 }  // namespace
 
 bool is_gnu_intrinsic(const std::string &name) { return gnu_names().count(name) != 0; }
+
+bool gnu_name_list(const std::string &option, const std::string &list, std::set<std::string> &names,
+                   const std::set<std::string> &other, const std::string &other_option,
+                   std::string &problem) {
+    std::string items = list + ",";
+    for (size_t from = 0, comma; (comma = items.find(',', from)) != std::string::npos; from = comma + 1) {
+        std::string name = items.substr(from, comma - from);
+        for (char &c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!is_gnu_intrinsic(name)) {
+            problem = option + ": " + (name.empty() ? std::string("an empty name") : name) +
+                      " is not one of GNU Fortran's intrinsics outside Fortran 77";
+            return false;
+        }
+        if (other.count(name)) {
+            problem = option + ": " + name + " is also named by " + other_option;
+            return false;
+        }
+        names.insert(name);
+    }
+    return true;
+}
 
 Analysis analyse(const Program &program, const std::vector<Statement> &statements,
                  const Options &options) {

@@ -9,6 +9,7 @@
 #ifndef QUELBIN_F77USE_ANALYSIS_H
 #define QUELBIN_F77USE_ANALYSIS_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ Analysis analyse(const Program &program, const std::vector<Statement> &statement
 // Whether GNU Fortran has an intrinsic of this name (upper case) that
 // Fortran 77 does not have.
 bool is_gnu_intrinsic(const std::string &name);
+
+// Adds the names of a list "erf,Besj0" (any case) to `names`, upper case; an
+// option's value. False, with the reason, for a name that is not one of GNU
+// Fortran's intrinsics outside Fortran 77, or one also in `other` (the
+// opposite option's names).
+bool gnu_name_list(const std::string &option, const std::string &list, std::set<std::string> &names,
+                   const std::set<std::string> &other, const std::string &other_option,
+                   std::string &problem);
 
 }  // namespace qb77
 

@@ -50,10 +50,13 @@ const char usage[] =
     "  -I DIR                    a directory for INCLUDE files, after the file's own\n"
     "  --keep-gnu-intrinsics[=NAME,...]\n"
     "                            GNU Fortran's intrinsics outside Fortran 77 (all, or\n"
-    "                            those named) stay GNU Fortran's, not EXTERNAL\n"
+    "                            those named) stay GNU Fortran's, even where the file\n"
+    "                            defines a procedure of the name\n"
+    "  --external=NAME,...       those named are the program's own (EXTERNAL) where\n"
+    "                            called, even where the file does not define them\n"
     "Adds USE QUELBIN_INTRINSICS, ONLY: <the intrinsics each unit references> to\n"
-    "Fortran 77 sources, and EXTERNAL for the functions of GNU Fortran's intrinsic\n"
-    "names outside Fortran 77. What stays with the compiler is reported on standard\n"
+    "Fortran 77 sources, and EXTERNAL for the functions the file defines of GNU\n"
+    "Fortran's intrinsic names outside Fortran 77. What stays with the compiler is reported on standard\n"
     "error. An included file that changes is written beside the output as a copy.\n"
     "Exit status: 0 prepared, 1 input refused or not readable or writable (nothing\n"
     "written), 2 wrong arguments.\n";
@@ -213,16 +216,14 @@ int main(int argc, char **argv) {
             options.include_dirs.push_back(dir);
         } else if (arg == "--keep-gnu-intrinsics") {
             options.keep_all_gnu = true;
-        } else if (arg.rfind("--keep-gnu-intrinsics=", 0) == 0) {
-            std::string names = arg.substr(22) + ",";
-            for (size_t from = 0, comma; (comma = names.find(',', from)) != std::string::npos; from = comma + 1) {
-                std::string name = names.substr(from, comma - from);
-                for (char &c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                if (!qb77::is_gnu_intrinsic(name))
-                    return wrong("--keep-gnu-intrinsics: " + (name.empty() ? std::string("an empty name") : name) +
-                                 " is not one of GNU Fortran's intrinsics outside Fortran 77");
-                options.keep_gnu.insert(name);
-            }
+        } else if (arg.rfind("--keep-gnu-intrinsics=", 0) == 0 || arg.rfind("--external=", 0) == 0) {
+            bool keep = arg[2] == 'k';
+            std::string problem;
+            if (!qb77::gnu_name_list(keep ? "--keep-gnu-intrinsics" : "--external", arg.substr(arg.find('=') + 1),
+                                     keep ? options.keep_gnu : options.external,
+                                     keep ? options.external : options.keep_gnu,
+                                     keep ? "--external" : "--keep-gnu-intrinsics", problem))
+                return wrong(problem);
         } else if (arg == "-o") {
             if (++k == argc) return wrong("-o needs a file name");
             output = argv[k];

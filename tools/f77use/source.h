@@ -39,9 +39,14 @@ struct Options {
     std::string source_dir;
     std::string module = "QUELBIN_INTRINSICS";
     // GNU Fortran's intrinsics outside Fortran 77 kept as GNU Fortran's: all of
-    // them, or those named (upper case).
+    // them, or those named (upper case); and those named as the program's own
+    // wherever they are called, defined in the file or not.
     bool keep_all_gnu = false;
     std::set<std::string> keep_gnu;
+    std::set<std::string> external;
+    // How the command's own options begin, for the notes that name one:
+    // "--" (quelbin-f77-use) or "--quelbin-" (quelbin-gfortran).
+    std::string option_prefix = "--";
     // For the compiler, not for people: every included file gets a copy (with
     // no heading), and with line_markers the prepared texts carry
     // '# line "file"' lines, so that the compiler names the original files and
