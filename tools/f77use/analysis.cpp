@@ -71,6 +71,15 @@ struct Unit {
     std::map<std::string, size_t> typed;            // routed names in a type statement
     std::set<std::string> typed_names;              // every name given a type
     std::map<std::string, size_t> intrinsic;        // routed names in an INTRINSIC statement
+    std::set<std::string> passed;                   // and those of them passed as arguments
+    // INTRINSIC statements that own their lines, which the command may
+    // rewrite (a name the library then serves taken out): their names in order.
+    struct IntrinsicList {
+        size_t first, last;   // flat lines
+        std::vector<std::string> names;
+    };
+    std::vector<IntrinsicList> intrinsic_lists;
+    std::set<std::string> fixed_intrinsic;          // routed names in one it may not rewrite
     std::map<std::string, size_t> in_declaration;   // referenced where a constant is needed
     std::map<std::string, size_t> gnu_called;       // GNU Fortran's names called as functions
     std::map<std::string, size_t> gnu_in_constant;  // and where a constant is needed
@@ -88,7 +97,8 @@ struct Unit {
 // Reads one statement of a unit.
 class Analyser {
 public:
-    Analyser(Unit &unit, const Statement &s) : u(unit), st(s), t(s.text) {}
+    // `alone`: the statement shares none of its lines with another.
+    Analyser(Unit &unit, const Statement &s, bool alone) : u(unit), st(s), t(s.text), alone_(alone) {}
 
     // Returns an error message when the statement is not Fortran 77 as read here.
     std::optional<std::string> statement(size_t from = 0);
@@ -116,6 +126,7 @@ private:
     Unit &u;
     const Statement &st;
     const std::string &t;
+    bool alone_;
 
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
     bool starts(size_t k, const char *word) const { return at(t, k, word); }
@@ -253,9 +264,10 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
             char before = k > 0 ? t[k - 1] : '\0';
             char after = end < t.size() ? t[end] : '\0';
             bool argument = (before == '(' || before == ',') && (after == ')' || after == ',');
-            if (u.intrinsic.count(name) && argument)
+            if (u.intrinsic.count(name) && argument) {
                 note(k, name + " is passed as an actual argument: the compiler's intrinsic is passed");
-            else
+                u.passed.insert(name);
+            } else
                 u.declared.insert(name);   // a variable of the unit
         } else if (!call && is_gnu_intrinsic(name)) {
             u.declared.insert(name);   // a variable of the unit (or a procedure it passes)
@@ -369,7 +381,10 @@ std::optional<std::string> Analyser::type_statement(size_t j) {
                 for (size_t k = colons + 2; k < t.size();) {
                     size_t e = name_end(k);
                     std::string name = t.substr(k, e - k);
-                    if (find_routed(name)) u.intrinsic.emplace(name, line_at(k));
+                    if (find_routed(name)) {
+                        u.intrinsic.emplace(name, line_at(k));
+                        u.fixed_intrinsic.insert(name);   // (an attribute: the statement stays)
+                    }
                     else if (!name.empty()) u.declared.insert(name);
                     k = e == k ? k + 1 : e;
                 }
@@ -534,24 +549,38 @@ std::optional<std::string> Analyser::statement(size_t k) {
     }
     for (const char *w : {"INTRINSIC", "EXTERNAL"}) {
         if (!word(w)) continue;
+        bool intrinsic = w[0] == 'I';
+        // An INTRINSIC statement on lines of its own may be rewritten; one
+        // that shares a line with another statement (or continues into an
+        // included file) stays as it is, and so do its names.
+        bool rewritable = intrinsic && alone_;
+        Unit::IntrinsicList list{st.first, st.last, {}};
         size_t j = after(w);
         if (starts(j, "::")) j += 2;
         for (; j < t.size();) {
             if (is_alpha(t[j])) {
                 size_t end = name_end(j);
                 std::string name = t.substr(j, end - j);
-                if (w[0] == 'I' && find_routed(name)) {
+                list.names.push_back(name);
+                if (intrinsic && find_routed(name)) {
                     u.intrinsic.emplace(name, line_at(j));
-                    note(j, name + " is named in an INTRINSIC statement: it stays with the compiler "
-                                   "in this unit");
+                    if (!rewritable) {
+                        u.fixed_intrinsic.insert(name);
+                        note(j, name + " is named in an INTRINSIC statement that shares a line with "
+                                       "another statement: it stays with the compiler in this unit");
+                    }
                 } else {
                     u.declared.insert(name);
                 }
                 j = end;
+            } else if (t[j] == ',') {
+                ++j;
             } else {
+                rewritable = false;   // (not a list of names as read here)
                 ++j;
             }
         }
+        if (rewritable) u.intrinsic_lists.push_back(list);
         return std::nullopt;
     }
     if (word("CALL")) {
@@ -765,6 +794,7 @@ private:
     // SUBROUTINE, ENTRY): a GNU Fortran intrinsic's name among them is the
     // program's own where a unit calls it.
     std::set<std::string> defined_;
+    bool alone_ = true;   // the statement read shares none of its lines
 
     void note(size_t flat, const std::string &message) { notes_.push_back({flat, message}); }
     // A refusal is all that is reported.
@@ -904,7 +934,7 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
     if (t.rfind("INCLUDE'", 0) == 0)   // (which GNU Fortran refuses too)
         return refuse(s.first, "an INCLUDE line that GNU Fortran does not read as one (a label, or "
                                "text after the file name)");
-    Analyser a(u, s);
+    Analyser a(u, s, alone_);
     std::optional<std::string> problem;
     try {
         problem = a.statement();
@@ -941,7 +971,10 @@ void UnitReader::finish(Unit &u) {
     }
     std::vector<std::string> names;
     for (const auto &[name, line] : u.referenced) {
-        if (u.intrinsic.count(name)) continue;
+        // A name of an INTRINSIC statement is served like any other (the
+        // statement gives it up, below) but where the unit passes it as an
+        // argument, which only the compiler's intrinsic can be.
+        if (u.fixed_intrinsic.count(name) || u.passed.count(name)) continue;
         if (auto typed = u.typed.find(name); typed != u.typed.end()) {
             note(typed->second, name + " is named in a type statement: it stays with the compiler in "
                                        "this unit");
@@ -999,12 +1032,39 @@ void UnitReader::finish(Unit &u) {
         if (!u.gnu_called.count(name) && !u.declared.count(name))
             note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
                               "constant is needed: GNU Fortran's is called in " + u.description);
-    if (names.empty() && externals.empty()) return;
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;
     lines.external_at = u.last_implicit ? after_line(program_, *u.last_implicit, u.home) : u.use_at;
     lines.external_names = externals;
+    for (const Unit::IntrinsicList &list : u.intrinsic_lists) {
+        // The statement's lines, all in one file, become comments, and the
+        // names the library does not serve are declared INTRINSIC again.
+        LineEdit edit;
+        const LineRef &first = program_.flat[list.first];
+        edit.instance = first.instance;
+        edit.first = first.line;
+        edit.last = program_.flat[list.last].line;
+        bool one_file = true;
+        for (size_t f = list.first; f <= list.last; ++f) one_file = one_file && program_.flat[f].instance == first.instance;
+        for (const std::string &name : list.names)
+            if (std::find(names.begin(), names.end(), name) == names.end()) edit.kept.push_back(name);
+        if (edit.kept.size() == list.names.size()) continue;
+        if (!one_file) {
+            // (Not seen in practice: left as it is, and so are its names.)
+            for (const std::string &name : list.names) {
+                auto served = std::find(names.begin(), names.end(), name);
+                if (served == names.end()) continue;
+                note(list.first, name + " is named in an INTRINSIC statement continued into another "
+                                        "file: it stays with the compiler in this unit");
+                names.erase(served);
+            }
+            lines.use_names = names;
+            continue;
+        }
+        lines.intrinsic_edits.push_back(edit);
+    }
+    if (lines.use_names.empty() && externals.empty()) return;
     result_.units.push_back(lines);
 }
 
@@ -1019,6 +1079,9 @@ Analysis UnitReader::run(const std::vector<Statement> &statements) {
         }
         Unit &u = units_.back();
         bool unit_ends = false;
+        size_t i = static_cast<size_t>(&s - statements.data());
+        alone_ = (i == 0 || statements[i - 1].last < s.first) &&
+                 (i + 1 == statements.size() || statements[i + 1].first > s.last);
         if (!read(u, s, unit_ends)) return result_;
         if (unit_ends) in_unit = false;
     }

@@ -24,12 +24,21 @@ struct Position {
     size_t line = 0;
 };
 
+// An INTRINSIC statement rewritten: lines first to last of an instance
+// become comments, and the names kept are declared INTRINSIC again before them.
+struct LineEdit {
+    int instance = 0;
+    size_t first = 0, last = 0;
+    std::vector<std::string> kept;
+};
+
 // The lines one program unit is given.
 struct UnitLines {
     Position use_at;
     std::vector<std::string> use_names;
     Position external_at;
     std::vector<std::string> external_names;
+    std::vector<LineEdit> intrinsic_edits;
 };
 
 struct Analysis {

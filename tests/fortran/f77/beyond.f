@@ -5,6 +5,8 @@ C     pointer) among references the library still serves, and intrinsics
 C     of Fortran 90 and GNU Fortran's DOUBLE COMPLEX extensions that the
 C     file defines no function of: those stay GNU Fortran's and the
 C     program links. Its own GAMMA, in the same file, is still its own.
+C     A name of an INTRINSIC statement is the library's, but where the
+C     unit passes it as an argument.
       PROGRAM BEYOND
       REAL X
       REAL, ALLOCATABLE :: W(:)
@@ -32,6 +34,7 @@ C     program links. Its own GAMMA, in the same file, is still its own.
      &          'C000000000000000', '')
       CALL CHKR('the program''s GAMMA', GAMMA(4.0), '40000000',
      &          'qb_sqrt')
+      CALL DECL(-3.0)
       CALL CHKEND('beyond.f')
       END
       REAL FUNCTION TWICE(A)
@@ -39,4 +42,17 @@ C     program links. Its own GAMMA, in the same file, is still its own.
       END
       REAL FUNCTION GAMMA(X)
       GAMMA = SQRT(X)
+      END
+      SUBROUTINE DECL(X)
+      REAL X, APPLY
+      INTRINSIC ABS, EPSILON,
+     &          SQRT
+      CALL CHKR('ABS of an INTRINSIC statement', ABS(X), '40400000',
+     &          'qb_abs')
+      CALL CHKR('SQRT of one, passed', APPLY(SQRT, 4.0), '40000000', '')
+      END
+      REAL FUNCTION APPLY(F, X)
+      REAL F, X
+      EXTERNAL F
+      APPLY = F(X)
       END
