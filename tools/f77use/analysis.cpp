@@ -60,6 +60,7 @@ struct Unit {
     Position use_at;          // where the USE lines go
     std::optional<size_t> last_implicit;   // flat index of its last IMPLICIT statement's last line
     bool implicit_none = false;
+    bool complex = false;     // it declares something COMPLEX
     bool prepared = false;    // it already uses the module
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
@@ -653,8 +654,11 @@ std::optional<std::string> Analyser::statement(size_t k) {
     }
     if (t == "DO" || (word("DO") && t.find_first_not_of("0123456789", k + 2) == std::string::npos))
         return std::nullopt;   // DO without control
-    for (const char *w : type_words)
-        if (word(w)) return type_statement(after(w));
+    for (const char *w : type_words) {
+        if (!word(w)) continue;
+        if (std::strstr(w, "COMPLEX") != nullptr) u.complex = true;
+        return type_statement(after(w));
+    }
     return std::string("not a statement of Fortran 77 that this command knows");
 }
 
@@ -923,12 +927,15 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         size_t comma = t.find(',');
         std::string used = t.substr(3, comma == std::string::npos ? std::string::npos : comma - 3);
         if (used.rfind("::", 0) == 0) used.erase(0, 2);
-        if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR") u.prepared = true;
+        if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR" || used == "QUELBIN_REAL_SQRT" ||
+            used == "QUELBIN_REAL_SQRT_CBR")
+            u.prepared = true;
         return true;
     }
     if (t.rfind("IMPLICIT", 0) == 0 && !has_top_equals(t)) {
         u.last_implicit = s.last;
         if (t == "IMPLICITNONE") u.implicit_none = true;
+        if (t.find("COMPLEX") != std::string::npos) u.complex = true;
         return true;
     }
     if (t.rfind("INCLUDE'", 0) == 0)   // (which GNU Fortran refuses too)
@@ -994,6 +1001,27 @@ void UnitReader::finish(Unit &u) {
             note(line, name + " is used where a constant is needed: it stays with the compiler");
     for (const Unit::Miscounted &m : u.miscounted)
         if (std::find(names.begin(), names.end(), m.name) != names.end()) note(m.line, m.message);
+    // The library's CSQRT keeps the steps it defines for translated
+    // programs, which lose accuracy near the positive real axis; a program
+    // built with GNU Fortran never relied on that. So, unless asked, CSQRT
+    // stays the compiler's, and SQRT comes from the module that has only
+    // its REAL and DOUBLE PRECISION forms (a COMPLEX operand then falls back
+    // to the compiler's intrinsic).
+    bool real_sqrt = false;
+    if (!options_.library_csqrt) {
+        const std::string why = " stays with the compiler: the library's CSQRT keeps the steps it defines "
+                                "for translated programs, which lose accuracy near the positive real axis (" +
+                                options_.option_prefix + "library-csqrt routes it to the library)";
+        if (auto c = std::find(names.begin(), names.end(), "CSQRT"); c != names.end()) {
+            note(u.referenced.at("CSQRT"), "CSQRT" + why);
+            names.erase(c);
+        }
+        if (auto q = std::find(names.begin(), names.end(), "SQRT"); q != names.end()) {
+            if (u.complex) note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand" + why);
+            names.erase(q);
+            real_sqrt = true;
+        }
+    }
 
     // GNU Fortran's own intrinsics called as functions: in Fortran 77 those
     // are the program's functions, and EXTERNAL makes them so again.
@@ -1035,6 +1063,7 @@ void UnitReader::finish(Unit &u) {
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;
+    lines.real_sqrt = real_sqrt;
     lines.external_at = u.last_implicit ? after_line(program_, *u.last_implicit, u.home) : u.use_at;
     lines.external_names = externals;
     for (const Unit::IntrinsicList &list : u.intrinsic_lists) {
@@ -1064,7 +1093,7 @@ void UnitReader::finish(Unit &u) {
         }
         lines.intrinsic_edits.push_back(edit);
     }
-    if (lines.use_names.empty() && externals.empty()) return;
+    if (lines.use_names.empty() && !real_sqrt && externals.empty()) return;
     result_.units.push_back(lines);
 }
 

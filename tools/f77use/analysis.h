@@ -2,7 +2,8 @@
 // Analysis: the program units of a program text, what each declares and
 // references, and so the lines each is given:
 //   USE QUELBIN_INTRINSICS, ONLY: <the Fortran 77 intrinsics it references>
-// after its first statement, and
+// after its first statement (and USE QUELBIN_REAL_SQRT, ONLY: SQRT where
+// CSQRT stays the compiler's), and
 //   EXTERNAL <the names of GNU Fortran's own intrinsics it calls as functions>
 // after its IMPLICIT statements, so that the program's functions of those
 // names are called, as in Fortran 77.
@@ -36,6 +37,7 @@ struct LineEdit {
 struct UnitLines {
     Position use_at;
     std::vector<std::string> use_names;
+    bool real_sqrt = false;   // SQRT from Options::real_sqrt_module(), after the USE line
     Position external_at;
     std::vector<std::string> external_names;
     std::vector<LineEdit> intrinsic_edits;

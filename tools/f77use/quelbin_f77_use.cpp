@@ -40,6 +40,9 @@ const char usage[] =
     "       quelbin-f77-use [OPTIONS] --in-place FILE...\n"
     "OPTIONS:\n"
     "  --by-reference            USE QUELBIN_INTRINSICS_CBR (the _cbr forms)\n"
+    "  --compiler-csqrt          CSQRT, and SQRT of a COMPLEX operand, the compiler's:\n"
+    "                            SQRT from QUELBIN_REAL_SQRT (default: the library's,\n"
+    "                            --library-csqrt)\n"
     "  --fixed-form, --free-form the source form (default: free form for .f90,\n"
     "                            .f95, .f03 and .f08 in any case, else fixed form)\n"
     "  --line-length N|none      the last column read: 72 in fixed form, 132 in\n"
@@ -188,6 +191,8 @@ int main(int argc, char **argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << usage;
             return 0;
+        } else if (arg == "--compiler-csqrt" || arg == "--library-csqrt") {
+            options.library_csqrt = arg == "--library-csqrt";
         } else if (arg == "--by-reference") {
             options.module = "QUELBIN_INTRINSICS_CBR";
         } else if (arg == "--in-place") {

@@ -69,6 +69,8 @@ const char help[] =
     "  --quelbin-external=NAME,...\n"
     "                            those named are the program's own (EXTERNAL) where\n"
     "                            called, even where the file does not define them\n"
+    "  --quelbin-library-csqrt   CSQRT, and SQRT of a COMPLEX operand, the library's\n"
+    "                            (default: the compiler's)\n"
     "  --quelbin-verbose         print each command run\n"
     "  --quelbin-help            this text\n"
     "-w also silences the notes of the preparation.\n";
@@ -339,6 +341,7 @@ private:
     bool compile_only_ = false, passthrough_ = false, relocatable_ = false;
     bool cpp_ = false, nocpp_ = false, fpreprocessed_ = false;
     bool form_given_ = false;
+    bool library_csqrt_ = false;   // (the compiler's CSQRT unless asked)
     Form form_ = Form::fixed;
     size_t fixed_length_ = 72, free_length_ = 132;
     std::vector<std::string> module_flags_;
@@ -372,6 +375,8 @@ bool Wrapper::wrapper_option(const std::string &a, std::string &problem) {
         gnu_name_list(keep ? "--quelbin-keep-gnu-intrinsics" : "--quelbin-external", a.substr(a.find('=') + 1),
                       keep ? options_.keep_gnu : options_.external, keep ? options_.external : options_.keep_gnu,
                       keep ? "--quelbin-external" : "--quelbin-keep-gnu-intrinsics", problem);
+    } else if (a == "--quelbin-library-csqrt") {
+        library_csqrt_ = true;
     } else if (a == "--quelbin-verbose") {
         verbose_ = true;
     } else {
@@ -563,6 +568,7 @@ int Wrapper::prepare_source(size_t n, FortranSource &source) {
     }
     Options o = options_;
     o.option_prefix = "--quelbin-";
+    o.library_csqrt = library_csqrt_;
     o.form = source.form;
     o.line_length = source.form == Form::fixed ? fixed_length_ : free_length_;
     o.has_source_dir = true;

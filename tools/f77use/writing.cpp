@@ -64,11 +64,11 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
     std::vector<std::map<size_t, std::vector<std::string>>> insertions(count);
     std::vector<std::set<size_t>> comments(count);   // per instance: the lines made comments
     for (const UnitLines &u : analysis.units) {
-        if (!u.use_names.empty()) {
-            auto &at = insertions[static_cast<size_t>(u.use_at.instance)][u.use_at.line];
+        auto &use_at = insertions[static_cast<size_t>(u.use_at.instance)][u.use_at.line];
+        if (!u.use_names.empty())
             for (const std::string &l : listed("USE " + options.module + ", ONLY:", u.use_names, options.form))
-                at.push_back(l);
-        }
+                use_at.push_back(l);
+        if (u.real_sqrt) use_at.push_back("      USE " + options.real_sqrt_module() + ", ONLY: SQRT");
         if (!u.external_names.empty()) {
             auto &at = insertions[static_cast<size_t>(u.external_at.instance)][u.external_at.line];
             for (const std::string &l : listed("EXTERNAL", u.external_names, options.form)) at.push_back(l);

@@ -7,8 +7,8 @@
 # libquelbin's value (checks.f90). The programs: every routed name
 # (intrinsics.f), the kinds of units (units.f), functions of the program named
 # as GNU Fortran's own intrinsics (gnunames.f), an include chain (includes.f),
-# free form (free.f90), D lines both ways (dlines.f) and fixed form beyond
-# Fortran 77 (beyond.f).
+# free form (free.f90), D lines both ways (dlines.f), fixed form beyond
+# Fortran 77 (beyond.f) and the compiler's CSQRT kept (csqrt.f).
 #   check.sh value|cbr <counter library>
 # value prepares for module quelbin_intrinsics, cbr (--by-reference) for
 # quelbin_intrinsics_cbr. From the test's environment: the prefix QB_PREFIX and
@@ -91,6 +91,8 @@ prepared units units.f units.f
 prepared gnunames gnunames.f gnunames.f
 # Fixed form beyond Fortran 77, and intrinsics beyond it that stay GNU Fortran's.
 prepared beyond beyond.f beyond.f
+# CSQRT left to the compiler, as quelbin-gfortran leaves it by default.
+prepared csqrt csqrt.f csqrt.f --compiler-csqrt
 # An include chain, found as GNU Fortran finds it: beside the file compiled,
 # then in the -I directories (the prepared file is elsewhere, so its compiler
 # is told where the originals are; the changed included file's copy is beside
