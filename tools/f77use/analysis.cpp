@@ -61,6 +61,7 @@ struct Unit {
     std::optional<size_t> last_implicit;   // flat index of its last IMPLICIT statement's last line
     bool implicit_none = false;
     bool complex = false;     // it declares something COMPLEX
+    bool power = false;       // it has the ** operator
     bool prepared = false;    // it already uses the module
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
@@ -177,6 +178,7 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
         char c = t[k];
         if (c == '*' && k + 1 < to && t[k + 1] == '*') {
             note(k, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
+            u.power = true;
             k += 2;
             continue;
         }
@@ -971,11 +973,20 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
 // What a finished unit is given, and the notes about it.
 void UnitReader::finish(Unit &u) {
     for (const auto &[line, message] : u.notes) note(line, message);
-    if (u.opaque) return;
-    if (u.prepared) {
-        note(u.first, "this unit already uses the module; left as it is");
+    Report &report = result_.report;
+    auto left = [&](const std::string &name, const char *why) { report.left[name].insert(why); };
+    if (u.opaque) {
+        report.units_left.push_back(u.description);
         return;
     }
+    if (u.prepared) {
+        note(u.first, "this unit already uses the module; left as it is");
+        report.units_left.push_back(u.description);
+        return;
+    }
+    if (u.power) left("**", "operator");
+    for (const std::string &name : u.passed) left(name, "argument");
+    for (const std::string &name : u.fixed_intrinsic) left(name, "INTRINSIC statement");
     std::vector<std::string> names;
     for (const auto &[name, line] : u.referenced) {
         // A name of an INTRINSIC statement is served like any other (the
@@ -985,22 +996,32 @@ void UnitReader::finish(Unit &u) {
         if (auto typed = u.typed.find(name); typed != u.typed.end()) {
             note(typed->second, name + " is named in a type statement: it stays with the compiler in "
                                        "this unit");
+            left(name, "type statement");
             continue;
         }
         if (u.declared.count(name)) continue;   // an array or a function of the unit's own
         if (auto d = u.in_declaration.find(name); d != u.in_declaration.end()) {
             note(d->second, name + " is also used where a constant is needed: it stays with the "
                                    "compiler in this unit");
+            left(name, "constant expression");
             continue;
         }
-        if (u.unread.count(name)) continue;   // (noted at that statement)
+        if (u.unread.count(name)) {
+            left(name, "unread statement");   // (noted at that statement)
+            continue;
+        }
         names.push_back(name);
     }
     for (const auto &[name, line] : u.in_declaration)
-        if (!u.referenced.count(name) && !u.declared.count(name))
+        if (!u.referenced.count(name) && !u.declared.count(name)) {
             note(line, name + " is used where a constant is needed: it stays with the compiler");
+            left(name, "constant expression");
+        }
     for (const Unit::Miscounted &m : u.miscounted)
-        if (std::find(names.begin(), names.end(), m.name) != names.end()) note(m.line, m.message);
+        if (std::find(names.begin(), names.end(), m.name) != names.end()) {
+            note(m.line, m.message);
+            left(m.name, "number of arguments");
+        }
     // The library's CSQRT keeps the steps it defines for translated
     // programs, which lose accuracy near the positive real axis; a program
     // built with GNU Fortran never relied on that. So, unless asked, CSQRT
@@ -1014,10 +1035,14 @@ void UnitReader::finish(Unit &u) {
                                 options_.option_prefix + "library-csqrt routes it to the library)";
         if (auto c = std::find(names.begin(), names.end(), "CSQRT"); c != names.end()) {
             note(u.referenced.at("CSQRT"), "CSQRT" + why);
+            left("CSQRT", "CSQRT");
             names.erase(c);
         }
         if (auto q = std::find(names.begin(), names.end(), "SQRT"); q != names.end()) {
-            if (u.complex) note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand" + why);
+            if (u.complex) {
+                note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand" + why);
+                left("SQRT", "COMPLEX operand");
+            }
             names.erase(q);
             real_sqrt = true;
         }
@@ -1033,7 +1058,11 @@ void UnitReader::finish(Unit &u) {
     // the intrinsic keeps the build linking, and the note names the option.
     const std::string &o = options_.option_prefix;
     for (const auto &[name, line] : u.gnu_called) {
-        if (u.declared.count(name) || u.unread.count(name)) continue;
+        if (u.declared.count(name)) continue;
+        if (u.unread.count(name)) {
+            left(name, "unread statement");
+            continue;
+        }
         std::string what = name + " is an intrinsic of GNU Fortran" +
                            (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
         std::string external = ": declared EXTERNAL in " + u.description + ", so that the program's own " +
@@ -1050,16 +1079,21 @@ void UnitReader::finish(Unit &u) {
         else if (options_.external.count(name) || defined_.count(name)) {
             note(line, what + external + (defined_.count(name) ? "" : " (" + o + "external)"));
             externals.push_back(name);
+            continue;
         } else {
             note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
                               "called in " + u.description + " (" + o + "external=" + name +
                               " makes it the program's own)");
         }
+        left(name, "GNU Fortran's");
     }
     for (const auto &[name, line] : u.gnu_in_constant)
         if (!u.gnu_called.count(name) && !u.declared.count(name))
+        {
             note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
                               "constant is needed: GNU Fortran's is called in " + u.description);
+            left(name, "GNU Fortran's");
+        }
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;
@@ -1077,22 +1111,31 @@ void UnitReader::finish(Unit &u) {
         bool one_file = true;
         for (size_t f = list.first; f <= list.last; ++f) one_file = one_file && program_.flat[f].instance == first.instance;
         for (const std::string &name : list.names)
-            if (std::find(names.begin(), names.end(), name) == names.end()) edit.kept.push_back(name);
+            if (std::find(names.begin(), names.end(), name) == names.end() && !(real_sqrt && name == "SQRT"))
+                edit.kept.push_back(name);
         if (edit.kept.size() == list.names.size()) continue;
         if (!one_file) {
             // (Not seen in practice: left as it is, and so are its names.)
             for (const std::string &name : list.names) {
+                if (name == "SQRT" && lines.real_sqrt) {
+                    lines.real_sqrt = real_sqrt = false;
+                    left(name, "INTRINSIC statement");
+                }
                 auto served = std::find(names.begin(), names.end(), name);
                 if (served == names.end()) continue;
                 note(list.first, name + " is named in an INTRINSIC statement continued into another "
                                         "file: it stays with the compiler in this unit");
                 names.erase(served);
+                left(name, "INTRINSIC statement");
             }
             lines.use_names = names;
             continue;
         }
         lines.intrinsic_edits.push_back(edit);
     }
+    report.served.insert(lines.use_names.begin(), lines.use_names.end());
+    if (real_sqrt) report.served.insert("SQRT");
+    report.own.insert(externals.begin(), externals.end());
     if (lines.use_names.empty() && !real_sqrt && externals.empty()) return;
     result_.units.push_back(lines);
 }

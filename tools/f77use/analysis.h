@@ -10,6 +10,7 @@
 #ifndef QUELBIN_F77USE_ANALYSIS_H
 #define QUELBIN_F77USE_ANALYSIS_H
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,8 +44,18 @@ struct UnitLines {
     std::vector<LineEdit> intrinsic_edits;
 };
 
+// What a file's units got, for --report: the intrinsics the library serves,
+// those left to the compiler with why (a few words each), the names made the
+// program's own, and the units left as they are.
+struct Report {
+    std::set<std::string> served, own;
+    std::map<std::string, std::set<std::string>> left;
+    std::vector<std::string> units_left;
+};
+
 struct Analysis {
     std::vector<UnitLines> units;           // the units that get lines
+    Report report;
     std::vector<Diagnostic> diagnostics;    // notes in the order of the text; an error last
     bool refused = false;
 };

@@ -51,6 +51,9 @@ const char usage[] =
     "  --d-lines-as-code         a D in column 1 reads as a blank, as with the\n"
     "                            compiler's -fd-lines-as-code (default: a comment)\n"
     "  -I DIR                    a directory for INCLUDE files, after the file's own\n"
+    "  --report                  after the notes, a report of each file: the names\n"
+    "                            served by the library, those left to the compiler\n"
+    "                            and why, those made the program's own\n"
     "  --keep-gnu-intrinsics[=NAME,...]\n"
     "                            GNU Fortran's intrinsics outside Fortran 77 (all, or\n"
     "                            those named) stay GNU Fortran's, even where the file\n"
@@ -95,7 +98,7 @@ std::string copy_path(const std::string &target, const std::string &name) { retu
 // Prepares every file first (a refusal leaves every file as it was), then
 // writes the copies of included files and the prepared files.
 int prepare_files(const std::vector<std::string> &files, const std::string &output, bool in_place,
-                  const qb77::Options &options, bool form_given, size_t length) {
+                  const qb77::Options &options, bool form_given, size_t length, bool report) {
     struct Job {
         std::string target;
         qb77::Prepared prepared;
@@ -145,6 +148,8 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
             }
         }
         for (const qb77::Diagnostic &d : p.diagnostics) std::cerr << qb77::format(d) << "\n";
+        if (report && !p.refused)
+            for (const std::string &line : qb77::report_lines(file, p.report)) std::cerr << line << "\n";
         refused = refused || p.refused;
         jobs.push_back({target, std::move(p)});
     }
@@ -178,7 +183,7 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
 int main(int argc, char **argv) {
     std::vector<std::string> files;
     std::string output;
-    bool in_place = false, form_given = false, length_given = false;
+    bool in_place = false, form_given = false, length_given = false, report = false;
     qb77::Options options;
     size_t length = 0;
     bool options_end = false;
@@ -191,6 +196,8 @@ int main(int argc, char **argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << usage;
             return 0;
+        } else if (arg == "--report") {
+            report = true;
         } else if (arg == "--compiler-csqrt" || arg == "--library-csqrt") {
             options.library_csqrt = arg == "--library-csqrt";
         } else if (arg == "--by-reference") {
@@ -240,5 +247,5 @@ int main(int argc, char **argv) {
     if (!in_place && files.size() > 1) return wrong("several files are prepared only with --in-place");
     if (in_place && !output.empty()) return wrong("--in-place and -o exclude each other");
 
-    return prepare_files(files, output, in_place, options, form_given, length_given ? length : 0);
+    return prepare_files(files, output, in_place, options, form_given, length_given ? length : 0, report);
 }

@@ -71,6 +71,9 @@ const char help[] =
     "                            called, even where the file does not define them\n"
     "  --quelbin-library-csqrt   CSQRT, and SQRT of a COMPLEX operand, the library's\n"
     "                            (default: the compiler's)\n"
+    "  --quelbin-report          a report of each source: the names served by the\n"
+    "                            library, those left to the compiler and why, those\n"
+    "                            made the program's own (even with -w)\n"
     "  --quelbin-verbose         print each command run\n"
     "  --quelbin-help            this text\n"
     "-w also silences the notes of the preparation.\n";
@@ -342,6 +345,7 @@ private:
     bool cpp_ = false, nocpp_ = false, fpreprocessed_ = false;
     bool form_given_ = false;
     bool library_csqrt_ = false;   // (the compiler's CSQRT unless asked)
+    bool report_ = false;
     Form form_ = Form::fixed;
     size_t fixed_length_ = 72, free_length_ = 132;
     std::vector<std::string> module_flags_;
@@ -375,6 +379,8 @@ bool Wrapper::wrapper_option(const std::string &a, std::string &problem) {
         gnu_name_list(keep ? "--quelbin-keep-gnu-intrinsics" : "--quelbin-external", a.substr(a.find('=') + 1),
                       keep ? options_.keep_gnu : options_.external, keep ? options_.external : options_.keep_gnu,
                       keep ? "--quelbin-external" : "--quelbin-keep-gnu-intrinsics", problem);
+    } else if (a == "--quelbin-report") {
+        report_ = true;
     } else if (a == "--quelbin-library-csqrt") {
         library_csqrt_ = true;
     } else if (a == "--quelbin-verbose") {
@@ -597,6 +603,8 @@ int Wrapper::prepare_source(size_t n, FortranSource &source) {
         if (d.error || !quiet_)
             std::cerr << (d.where.line == 0 ? std::string(self) + ": " : "") << format(d) << "\n";
     if (p.refused) return 1;
+    if (report_)
+        for (const std::string &line : report_lines(original, p.report)) std::cerr << self << ": " << line << "\n";
     source.prepared = dir + "/" + stem(original) + (source.form == Form::free ? ".f90" : ".f");
     for (size_t i = 0; i < p.rendered.texts.size(); ++i) {
         if (p.rendered.first_of_text[i] != static_cast<int>(i)) continue;

@@ -93,6 +93,18 @@ prepared gnunames gnunames.f gnunames.f
 prepared beyond beyond.f beyond.f
 # CSQRT left to the compiler, as quelbin-gfortran leaves it by default.
 prepared csqrt csqrt.f csqrt.f --compiler-csqrt
+# quelbin-gfortran leaves them to the compiler by default too, and says so in
+# its report; --quelbin-library-csqrt gives them to the library.
+wrapper() {
+  QUELBIN_FC=$fc "${emulator[@]}" "$QB_PREFIX/bin/quelbin-gfortran" --quelbin-report -w -fsyntax-only \
+    "$@" "$here/csqrt.f" 2>&1
+}
+report=$(wrapper) || fail "quelbin-gfortran -fsyntax-only csqrt.f: $report"
+grep -qx "quelbin-gfortran: $here/csqrt.f: report: compiler's: CSQRT (CSQRT), SQRT (COMPLEX operand)" \
+  <<<"$report" || fail "quelbin-gfortran's report on csqrt.f: $report"
+report=$(wrapper --quelbin-library-csqrt) || fail "quelbin-gfortran --quelbin-library-csqrt: $report"
+grep -qx "quelbin-gfortran: $here/csqrt.f: report: served: CSQRT, SQRT" <<<"$report" ||
+  fail "quelbin-gfortran's report on csqrt.f with --quelbin-library-csqrt: $report"
 # An include chain, found as GNU Fortran finds it: beside the file compiled,
 # then in the -I directories (the prepared file is elsewhere, so its compiler
 # is told where the originals are; the changed included file's copy is beside
