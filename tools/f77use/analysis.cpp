@@ -1040,7 +1040,7 @@ void UnitReader::finish(Unit &u) {
         }
         if (auto q = std::find(names.begin(), names.end(), "SQRT"); q != names.end()) {
             if (u.complex) {
-                note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand" + why);
+                note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand (where this unit has one)" + why);
                 left("SQRT", "COMPLEX operand");
             }
             names.erase(q);
