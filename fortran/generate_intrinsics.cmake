@@ -272,6 +272,32 @@ generic_interfaces("" by_value)
 generic_interfaces(_cbr by_reference)
 list(LENGTH names name_count)
 
+# SQRT of the real types alone, in a module of each form: a unit that takes
+# SQRT from it leaves SQRT of a COMPLEX operand to the compiler's intrinsic,
+# to which a generic interface of the intrinsic's own name falls back where
+# none of its procedures matches (a renamed one, SQRT => ..., would not).
+set(real_sqrt "")
+foreach(suffix "" _cbr)
+  set(specifics "")
+  foreach(stem IN LISTS SELECTS_SQRT)
+    if(NOT stem MATCHES "^c")
+      list(APPEND specifics qb_${stem}${suffix}_f)
+    endif()
+  endforeach()
+  list(JOIN specifics ", " specifics)
+  string(APPEND real_sqrt "
+module quelbin_real_sqrt${suffix}
+  use quelbin_intrinsics_procedures
+  implicit none
+  private
+  public :: sqrt
+  interface sqrt
+    module procedure ${specifics}
+  end interface sqrt
+end module quelbin_real_sqrt${suffix}
+")
+endforeach()
+
 set(header "! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
 !
 ! Written by fortran/generate_intrinsics.cmake from quelbin/entry_points.def;
@@ -353,7 +379,11 @@ module quelbin_intrinsics_cbr
   private
 ${public_lines}
 ${by_reference}end module quelbin_intrinsics_cbr
-")
+
+! SQRT of REAL and DOUBLE PRECISION operands, by value and by reference, for
+! programs that keep the compiler's SQRT of a COMPLEX operand (quelbin-gfortran
+! by default): USE QUELBIN_REAL_SQRT, ONLY: SQRT beside USE QUELBIN_INTRINSICS.
+${real_sqrt}")
 file(WRITE ${OUTPUT} "${modules}")
 
 if(DEFINED NAMES_OUTPUT)

@@ -2295,3 +2295,27 @@ module quelbin_intrinsics_cbr
     module procedure qb_ccos_cbr_f
   end interface ccos
 end module quelbin_intrinsics_cbr
+
+! SQRT of REAL and DOUBLE PRECISION operands, by value and by reference, for
+! programs that keep the compiler's SQRT of a COMPLEX operand (quelbin-gfortran
+! by default): USE QUELBIN_REAL_SQRT, ONLY: SQRT beside USE QUELBIN_INTRINSICS.
+
+module quelbin_real_sqrt
+  use quelbin_intrinsics_procedures
+  implicit none
+  private
+  public :: sqrt
+  interface sqrt
+    module procedure qb_sqrt_f, qb_dsqrt_f
+  end interface sqrt
+end module quelbin_real_sqrt
+
+module quelbin_real_sqrt_cbr
+  use quelbin_intrinsics_procedures
+  implicit none
+  private
+  public :: sqrt
+  interface sqrt
+    module procedure qb_sqrt_cbr_f, qb_dsqrt_cbr_f
+  end interface sqrt
+end module quelbin_real_sqrt_cbr

@@ -153,7 +153,8 @@ run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' da
 # Usage errors.
 for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate prog.f" \
                  "--line-length 6 prog.f" "--line-length 80x prog.f" "prog.f --line-length" \
-                 "--keep-gnu-intrinsics=SQRT prog.f" "--keep-gnu-intrinsics= prog.f" "prog.f -I"; do
+                 "--keep-gnu-intrinsics=SQRT prog.f" "--keep-gnu-intrinsics= prog.f" "prog.f -I" \
+                 "--external=GAMMA,NOSUCH prog.f" "--external=erf --keep-gnu-intrinsics=ERF prog.f"; do
   status=0
   read -r -a words <<<"$arguments"
   run "${words[@]}" >/dev/null 2>usage.err || status=$?

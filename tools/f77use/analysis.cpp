@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace qb77 {
 
@@ -46,6 +47,12 @@ bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
+// Whether `word` stands at offset k of t. (An offset past the end, where a
+// statement is cut short, is no match: std::string::compare would throw.)
+bool at(const std::string &t, size_t k, const char *word) {
+    return k <= t.size() && t.compare(k, std::strlen(word), word) == 0;
+}
+
 // What one program unit references and declares.
 struct Unit {
     std::string description;  // "SUBROUTINE S", "the main program", ...
@@ -53,15 +60,28 @@ struct Unit {
     Position use_at;          // where the USE lines go
     std::optional<size_t> last_implicit;   // flat index of its last IMPLICIT statement's last line
     bool implicit_none = false;
+    bool complex = false;     // it declares something COMPLEX
+    bool power = false;       // it has the ** operator
     bool prepared = false;    // it already uses the module
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
     int interface_depth = 0;  // inside INTERFACE ... END INTERFACE
+    int type_depth = 0;       // inside a derived-type definition
     std::map<std::string, size_t> referenced;       // routed names called, first line
     std::set<std::string> declared;                 // the unit's own names
+    std::set<std::string> entries;                  // its ENTRY names
     std::map<std::string, size_t> typed;            // routed names in a type statement
     std::set<std::string> typed_names;              // every name given a type
     std::map<std::string, size_t> intrinsic;        // routed names in an INTRINSIC statement
+    std::set<std::string> passed;                   // and those of them passed as arguments
+    // INTRINSIC statements that own their lines, which the command may
+    // rewrite (a name the library then serves taken out): their names in order.
+    struct IntrinsicList {
+        size_t first, last;   // flat lines
+        std::vector<std::string> names;
+    };
+    std::vector<IntrinsicList> intrinsic_lists;
+    std::set<std::string> fixed_intrinsic;          // routed names in one it may not rewrite
     std::map<std::string, size_t> in_declaration;   // referenced where a constant is needed
     std::map<std::string, size_t> gnu_called;       // GNU Fortran's names called as functions
     std::map<std::string, size_t> gnu_in_constant;  // and where a constant is needed
@@ -79,33 +99,39 @@ struct Unit {
 // Reads one statement of a unit.
 class Analyser {
 public:
-    Analyser(Unit &unit, const Statement &s) : u(unit), st(s), t(s.text) {}
+    // `alone`: the statement shares none of its lines with another.
+    Analyser(Unit &unit, const Statement &s, bool alone) : u(unit), st(s), t(s.text), alone_(alone) {}
 
     // Returns an error message when the statement is not Fortran 77 as read here.
     std::optional<std::string> statement(size_t from = 0);
 
     // Every name in the statement that an intrinsic has: it stays the
     // compiler's in this unit (a statement this command does not read).
-    void unread_names() {
+    // Returns the names of the intrinsics that the library serves among them.
+    std::set<std::string> unread_names() {
+        std::set<std::string> routed;
         for (size_t k = 0; k < t.size();) {
             if (is_alpha(t[k]) && (k == 0 || !is_name_char(t[k - 1]))) {
                 size_t end = name_end(k);
                 std::string name = t.substr(k, end - k);
+                if (find_routed(name)) routed.insert(name);
                 if (find_routed(name) || is_gnu_intrinsic(name)) u.unread.emplace(name, line_at(k));
                 k = end;
             } else {
                 ++k;
             }
         }
+        return routed;
     }
 
 private:
     Unit &u;
     const Statement &st;
     const std::string &t;
+    bool alone_;
 
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
-    bool starts(size_t k, const char *word) const { return t.compare(k, std::strlen(word), word) == 0; }
+    bool starts(size_t k, const char *word) const { return at(t, k, word); }
 
     size_t match_paren(size_t open) const {
         int depth = 0;
@@ -152,6 +178,7 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
         char c = t[k];
         if (c == '*' && k + 1 < to && t[k + 1] == '*') {
             note(k, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
+            u.power = true;
             k += 2;
             continue;
         }
@@ -193,6 +220,10 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
             continue;
         }
         size_t end = std::min(name_end(k), to);
+        if (k > 0 && t[k - 1] == '%') {
+            k = end;   // a component of a structure, no name of the unit
+            continue;
+        }
         std::string name = t.substr(k, end - k);
         bool call = end < to && t[end] == '(';
         const Routed *r = find_routed(name);
@@ -236,9 +267,10 @@ void Analyser::expression(size_t from, size_t to, bool constant) {
             char before = k > 0 ? t[k - 1] : '\0';
             char after = end < t.size() ? t[end] : '\0';
             bool argument = (before == '(' || before == ',') && (after == ')' || after == ',');
-            if (u.intrinsic.count(name) && argument)
+            if (u.intrinsic.count(name) && argument) {
                 note(k, name + " is passed as an actual argument: the compiler's intrinsic is passed");
-            else
+                u.passed.insert(name);
+            } else
                 u.declared.insert(name);   // a variable of the unit
         } else if (!call && is_gnu_intrinsic(name)) {
             u.declared.insert(name);   // a variable of the unit (or a procedure it passes)
@@ -277,11 +309,13 @@ void Analyser::entities(size_t k, bool typed, bool arrays) {
             if (close == std::string::npos) close = t.size();
             k = close + 1;
         } else if (c == '=') {
-            // An initial value (type statements of Fortran 90): a constant.
-            size_t from = k + (k + 1 < t.size() && t[k + 1] == '>' ? 2 : 1);
+            // An initial value (type statements of Fortran 90): a constant;
+            // or a pointer's initial target (=> NULL()), which is no value.
+            bool pointer = k + 1 < t.size() && t[k + 1] == '>';
+            size_t from = k + (pointer ? 2 : 1);
             size_t next = find_top(',', from);
             if (next == std::string::npos) next = t.size();
-            expression(from, next, true);
+            if (!pointer) expression(from, next, true);
             k = next;
         } else if (is_alpha(c)) {
             size_t end = name_end(k);
@@ -350,7 +384,10 @@ std::optional<std::string> Analyser::type_statement(size_t j) {
                 for (size_t k = colons + 2; k < t.size();) {
                     size_t e = name_end(k);
                     std::string name = t.substr(k, e - k);
-                    if (find_routed(name)) u.intrinsic.emplace(name, line_at(k));
+                    if (find_routed(name)) {
+                        u.intrinsic.emplace(name, line_at(k));
+                        u.fixed_intrinsic.insert(name);   // (an attribute: the statement stays)
+                    }
                     else if (!name.empty()) u.declared.insert(name);
                     k = e == k ? k + 1 : e;
                 }
@@ -379,6 +416,10 @@ const char *const type_words[] = {"DOUBLEPRECISION", "DOUBLECOMPLEX", "CHARACTER
                                   "COMPLEX", "LOGICAL", "REAL", "BYTE"};
 
 std::optional<std::string> Analyser::statement(size_t k) {
+    // A construct name (LOOP: DO I = 1, N) names no procedure.
+    if (size_t end = name_end(k); end > k && is_alpha(t[k]) && end < t.size() && t[end] == ':' &&
+                                  !starts(end, "::"))
+        return statement(end + 1);
     // IF (condition) statement, IF (e) l1, l2, l3, IF (condition) THEN.
     for (const char *word : {"IF(", "ELSEIF("}) {
         size_t open = k + std::strlen(word) - 1;
@@ -389,7 +430,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
         expression(open + 1, close, false);
         size_t rest = close + 1;
         if (rest == t.size()) return std::string("nothing after IF (...)");
-        if (t.compare(rest, std::string::npos, "THEN") == 0) return std::nullopt;
+        if (t.compare(rest, std::string::npos, "THEN") == 0) return std::nullopt;   // (rest <= size)
         if (is_digit(t[rest])) return std::nullopt;   // arithmetic IF
         return statement(rest);
     }
@@ -412,12 +453,21 @@ std::optional<std::string> Analyser::statement(size_t k) {
             size_t end = name_end(k);
             if (end == k || !is_alpha(t[k])) return std::string("an assignment to no name");
             // Its left side is a variable, an array element or a substring:
-            // NAME, NAME(...), NAME(...)(...), not WHERE (mask) A = B.
+            // NAME, NAME(...), NAME(...)(...), not WHERE (mask) A = B; or a
+            // component of a structure, NAME(...)%PART(...).
             size_t left = end;
-            for (int parts = 0; parts < 2 && left < equals && t[left] == '('; ++parts) {
+            for (int parts = 0; left < equals && (t[left] == '(' || t[left] == '%') && parts < 2;) {
+                if (t[left] == '%') {
+                    size_t part = name_end(left + 1);
+                    if (part == left + 1) break;
+                    left = part;
+                    parts = 0;
+                    continue;
+                }
                 size_t close = match_paren(left);
                 if (close == std::string::npos) break;
                 left = close + 1;
+                ++parts;
             }
             if (left != equals) return std::string("not a statement of Fortran 77 that this command knows");
             u.declared.insert(t.substr(k, end - k));
@@ -439,29 +489,101 @@ std::optional<std::string> Analyser::statement(size_t k) {
         expression(open + 1, match_paren(open), word("CASE("));
         return std::nullopt;
     }
-    if (word("INCLUDE'"))
-        return std::string("an INCLUDE line that GNU Fortran does not read as one (a label, or "
-                           "text after the file name)");
+    if (word("ALLOCATE(") || word("DEALLOCATE(") || word("NULLIFY(")) {
+        // Each object's name is a variable of the unit (or of a structure
+        // it holds); its bounds, and the values of STAT=, SOURCE=, ...,
+        // are references.
+        size_t open = t.find('(', k);
+        size_t close = match_paren(open);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        size_t from = open + 1;
+        if (size_t colons = t.find("::", from); colons != std::string::npos && colons < close)
+            from = colons + 2;   // ALLOCATE (type-spec :: ...)
+        while (from < close) {
+            size_t next = find_top(',', from, close);
+            if (next == std::string::npos) next = close;
+            size_t end = name_end(from);
+            if (end < next && t[end] == '=') {
+                std::string keyword = t.substr(from, end - from);
+                if (keyword == "STAT" || keyword == "ERRMSG") declare_names(end + 1, next);   // variables
+                else expression(end + 1, next, false);   // SOURCE=, MOLD=
+            } else {
+                if (end > from && is_alpha(t[from])) u.declared.insert(t.substr(from, end - from));
+                expression(end, next, false);
+            }
+            from = next + 1;
+        }
+        return std::nullopt;
+    }
+    if (word("PROCEDURE(") || word("PROCEDURE::")) {
+        // PROCEDURE(interface) [, attributes] :: names [=> NULL()]: each name
+        // is a procedure of the unit, and so is the interface named.
+        size_t j = after("PROCEDURE");
+        if (t[j] == '(') {
+            size_t close = match_paren(j);
+            if (close == std::string::npos) return std::string("a '(' is not closed");
+            declare_names(j + 1, close);
+            j = close + 1;
+        }
+        size_t colons = t.find("::", j);
+        if (colons == std::string::npos) return std::string("a PROCEDURE statement without '::'");
+        entities(colons + 2, false, false);
+        return std::nullopt;
+    }
+    for (const char *w : {"ALLOCATABLE", "POINTER", "TARGET", "OPTIONAL", "INTENT(", "VALUE", "VOLATILE",
+                          "ASYNCHRONOUS", "CONTIGUOUS", "PROTECTED"}) {
+        // Attribute statements: their names are variables (or dummy
+        // procedures) of the unit; INTENT's parenthesis names none.
+        if (!word(w)) continue;
+        size_t j = after(w);
+        if (t[j - 1] == '(') j = match_paren(j - 1) + 1;
+        if (j == 0) return std::string("a '(' is not closed");
+        if (starts(j, "::")) j += 2;
+        entities(j, false, false);
+        return std::nullopt;
+    }
+    for (const char *w : {"TYPE(", "CLASS("}) {
+        // Entities of a derived type: TYPE(T) [, attributes] :: X, Y(N).
+        if (!word(w)) continue;
+        size_t close = match_paren(after(w) - 1);
+        if (close == std::string::npos) return std::string("a '(' is not closed");
+        declare_names(after(w), close);
+        return type_statement(close + 1);
+    }
     for (const char *w : {"INTRINSIC", "EXTERNAL"}) {
         if (!word(w)) continue;
+        bool intrinsic = w[0] == 'I';
+        // An INTRINSIC statement on lines of its own may be rewritten; one
+        // that shares a line with another statement (or continues into an
+        // included file) stays as it is, and so do its names.
+        bool rewritable = intrinsic && alone_;
+        Unit::IntrinsicList list{st.first, st.last, {}};
         size_t j = after(w);
         if (starts(j, "::")) j += 2;
         for (; j < t.size();) {
             if (is_alpha(t[j])) {
                 size_t end = name_end(j);
                 std::string name = t.substr(j, end - j);
-                if (w[0] == 'I' && find_routed(name)) {
+                list.names.push_back(name);
+                if (intrinsic && find_routed(name)) {
                     u.intrinsic.emplace(name, line_at(j));
-                    note(j, name + " is named in an INTRINSIC statement: it stays with the compiler "
-                                   "in this unit");
+                    if (!rewritable) {
+                        u.fixed_intrinsic.insert(name);
+                        note(j, name + " is named in an INTRINSIC statement that shares a line with "
+                                       "another statement: it stays with the compiler in this unit");
+                    }
                 } else {
                     u.declared.insert(name);
                 }
                 j = end;
+            } else if (t[j] == ',') {
+                ++j;
             } else {
+                rewritable = false;   // (not a list of names as read here)
                 ++j;
             }
         }
+        if (rewritable) u.intrinsic_lists.push_back(list);
         return std::nullopt;
     }
     if (word("CALL")) {
@@ -513,6 +635,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
     if (word("ENTRY")) {
         size_t end = name_end(after("ENTRY"));
         u.declared.insert(t.substr(after("ENTRY"), end - after("ENTRY")));
+        u.entries.insert(t.substr(after("ENTRY"), end - after("ENTRY")));
         return header_arguments(end);
     }
     for (const char *w : {"GOTO", "RETURN", "STOP", "PAUSE", "ASSIGN", "PRINT", "READ", "WRITE",
@@ -533,8 +656,11 @@ std::optional<std::string> Analyser::statement(size_t k) {
     }
     if (t == "DO" || (word("DO") && t.find_first_not_of("0123456789", k + 2) == std::string::npos))
         return std::nullopt;   // DO without control
-    for (const char *w : type_words)
-        if (word(w)) return type_statement(after(w));
+    for (const char *w : type_words) {
+        if (!word(w)) continue;
+        if (std::strstr(w, "COMPLEX") != nullptr) u.complex = true;
+        return type_statement(after(w));
+    }
     return std::string("not a statement of Fortran 77 that this command knows");
 }
 
@@ -578,16 +704,15 @@ Header header(const std::string &t) {
         again = false;
         for (const char *p : {"RECURSIVE", "PURE", "ELEMENTAL", "IMPURE", "MODULE"}) {
             size_t n = std::strlen(p);
-            if (t.compare(k, n, p) == 0 &&
-                (t.compare(k + n, 10, "SUBROUTINE") == 0 || t.find("FUNCTION", k + n) != std::string::npos)) {
+            if (at(t, k, p) && (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
                 k += n;
                 again = true;
             }
         }
     }
-    if (t.compare(k, 10, "SUBROUTINE") == 0 && t.size() > k + 10) return named("SUBROUTINE", k + 10);
+    if (at(t, k, "SUBROUTINE") && t.size() > k + 10) return named("SUBROUTINE", k + 10);
     for (const char *w : type_words) {
-        if (t.compare(k, std::strlen(w), w) != 0) continue;
+        if (!at(t, k, w)) continue;
         k += std::strlen(w);
         if (k < t.size() && t[k] == '*') {
             ++k;
@@ -603,7 +728,7 @@ Header header(const std::string &t) {
         }
         break;
     }
-    if (t.compare(k, 8, "FUNCTION") == 0 && t.find('(', k) != std::string::npos)
+    if (at(t, k, "FUNCTION") && t.find('(', k) != std::string::npos)
         return named("FUNCTION", k + 8);
     return h;
 }
@@ -629,8 +754,9 @@ bool starts_interface(const std::string &t) {
 // A derived-type definition (TYPE T, TYPE :: T, TYPE, EXTENDS(A) :: T), not
 // a declaration of things of a type (TYPE(T) X).
 bool starts_type_definition(const std::string &t) {
-    return t.rfind("TYPE", 0) == 0 && t.size() > 4 && t[4] != '(' && t.rfind("TYPEIS(", 0) != 0 &&
-           !has_top_equals(t);
+    // (Not DEC's TYPE *, X or TYPE 10, X either, which print.)
+    return t.rfind("TYPE", 0) == 0 && t.size() > 4 && (is_alpha(t[4]) || t[4] == ',' || t[4] == ':') &&
+           t.rfind("TYPEIS(", 0) != 0 && !has_top_equals(t);
 }
 
 // Inside a unit left as it is: +1 for what opens a unit, an interface block
@@ -670,6 +796,11 @@ private:
     std::vector<Unit> units_;
     Analysis result_;
     std::vector<std::pair<size_t, std::string>> notes_;   // flat line, message
+    // The external procedures that the program text defines (FUNCTION,
+    // SUBROUTINE, ENTRY): a GNU Fortran intrinsic's name among them is the
+    // program's own where a unit calls it.
+    std::set<std::string> defined_;
+    bool alone_ = true;   // the statement read shares none of its lines
 
     void note(size_t flat, const std::string &message) { notes_.push_back({flat, message}); }
     // A refusal is all that is reported.
@@ -705,9 +836,18 @@ bool UnitReader::begin_unit(const Statement &s) {
         u.use_at = {r.instance, r.line};
         return false;
     }
-    if (!s.ends_group)
-        return refuse(s.first, "another statement follows the unit's first statement on its line");
     u.description = h.kind + " " + s.text.substr(h.name_from, h.name_to - h.name_from);
+    if (h.kind == "SUBROUTINE" || h.kind == "FUNCTION")
+        defined_.insert(s.text.substr(h.name_from, h.name_to - h.name_from));
+    // A unit whose lines cannot go where they must is left to the compiler
+    // as it is, which may well compile it.
+    auto leave = [&](const std::string &why) {
+        u.opaque = true;
+        u.depth = 1;
+        note(s.first, why + ": " + u.description + " is left as it is");
+        return true;
+    };
+    if (!s.ends_group) return leave("another statement follows the unit's first statement on its line");
     u.use_at = after_line(program_, s.last, u.home);
     if (h.name_to > h.name_from) u.declared.insert(s.text.substr(h.name_from, h.name_to - h.name_from));
     if (h.kind == "SUBROUTINE" || h.kind == "FUNCTION") {
@@ -722,7 +862,7 @@ bool UnitReader::begin_unit(const Statement &s) {
                     j = end - 1;
                 }
         } else if (h.rest != s.text.size()) {
-            return refuse(s.first, "unexpected text after the unit's name");
+            return leave("unexpected text after the unit's name");
         }
     }
     return true;
@@ -745,6 +885,13 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
             u.declared.insert(t.substr(h.name_from, h.name_to - h.name_from));
         return true;
     }
+    if (u.type_depth > 0 && !is_end(t)) {
+        // A derived type's components are no names of the unit.
+        if (starts_type_definition(t)) ++u.type_depth;
+        else if (t.rfind("ENDTYPE", 0) == 0) --u.type_depth;
+        return true;
+    }
+    u.type_depth = 0;
     if (is_end(t)) {
         unit_ends = true;
         return true;
@@ -759,29 +906,66 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         return true;
     }
     if (starts_interface(t)) {
+        // INTERFACE NAME (a generic interface, or one for an operator) makes
+        // the name the unit's own.
         u.interface_depth = 1;
+        size_t from = t[0] == 'A' ? 17 : 9;
+        size_t end = from;
+        while (end < t.size() && is_name_char(t[end])) ++end;
+        if (end > from && end == t.size()) u.declared.insert(t.substr(from));
+        return true;
+    }
+    if (starts_type_definition(t)) {
+        // TYPE T, TYPE :: T, TYPE, EXTENDS(A) :: T: T is the unit's own.
+        u.type_depth = 1;
+        size_t colons = t.find("::");
+        size_t from = colons == std::string::npos ? 4 : colons + 2;
+        size_t end = from;
+        while (end < t.size() && is_name_char(t[end])) ++end;
+        u.declared.insert(t.substr(from, end - from));
         return true;
     }
     if (t.rfind("USE", 0) == 0 && !has_top_equals(t)) {
         size_t comma = t.find(',');
         std::string used = t.substr(3, comma == std::string::npos ? std::string::npos : comma - 3);
         if (used.rfind("::", 0) == 0) used.erase(0, 2);
-        if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR") u.prepared = true;
+        if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR" || used == "QUELBIN_REAL_SQRT" ||
+            used == "QUELBIN_REAL_SQRT_CBR")
+            u.prepared = true;
         return true;
     }
     if (t.rfind("IMPLICIT", 0) == 0 && !has_top_equals(t)) {
         u.last_implicit = s.last;
         if (t == "IMPLICITNONE") u.implicit_none = true;
+        if (t.find("COMPLEX") != std::string::npos) u.complex = true;
         return true;
     }
-    Analyser a(u, s);
-    if (auto problem = a.statement()) {
-        if (options_.form == Form::fixed) return refuse(s.first, *problem);
-        // Free form holds much that is not Fortran 77: the statement is left
-        // as it is, and the intrinsic names in it stay the compiler's.
-        a.unread_names();
-        note(s.first, *problem + ": it is left as it is, and the intrinsics it names stay with "
-                                 "the compiler in " + u.description);
+    if (t.rfind("INCLUDE'", 0) == 0)   // (which GNU Fortran refuses too)
+        return refuse(s.first, "an INCLUDE line that GNU Fortran does not read as one (a label, or "
+                               "text after the file name)");
+    Analyser a(u, s, alone_);
+    std::optional<std::string> problem;
+    try {
+        problem = a.statement();
+    } catch (const std::exception &) {
+        // (A statement cut short where a rule reads past it: one more
+        // statement this command does not read, never an abort.)
+        problem = "a statement this command does not read";
+    }
+    if (problem) {
+        // Either form holds much that is not Fortran 77, which the compiler
+        // may well accept: the statement is left as it is, and the intrinsic
+        // names in it stay the compiler's in the unit (one of them might be
+        // declared there as something else). A note only where that keeps
+        // from the library a name that it serves.
+        std::set<std::string> routed = a.unread_names();
+        if (!routed.empty()) {
+            std::string names;
+            for (const std::string &n : routed) names += (names.empty() ? "" : ", ") + n;
+            note(s.first, *problem + ": it is left as it is, and " + names + " in it " +
+                              (routed.size() == 1 ? "stays" : "stay") + " with the compiler in " +
+                              u.description);
+        }
     }
     return true;
 }
@@ -789,70 +973,170 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
 // What a finished unit is given, and the notes about it.
 void UnitReader::finish(Unit &u) {
     for (const auto &[line, message] : u.notes) note(line, message);
-    if (u.opaque) return;
-    if (u.prepared) {
-        note(u.first, "this unit already uses the module; left as it is");
+    Report &report = result_.report;
+    auto left = [&](const std::string &name, const char *why) { report.left[name].insert(why); };
+    if (u.opaque) {
+        report.units_left.push_back(u.description);
         return;
     }
+    if (u.prepared) {
+        note(u.first, "this unit already uses the module; left as it is");
+        report.units_left.push_back(u.description);
+        return;
+    }
+    if (u.power) left("**", "operator");
+    for (const std::string &name : u.passed) left(name, "argument");
+    for (const std::string &name : u.fixed_intrinsic) left(name, "INTRINSIC statement");
     std::vector<std::string> names;
     for (const auto &[name, line] : u.referenced) {
-        if (u.intrinsic.count(name)) continue;
+        // A name of an INTRINSIC statement is served like any other (the
+        // statement gives it up, below) but where the unit passes it as an
+        // argument, which only the compiler's intrinsic can be.
+        if (u.fixed_intrinsic.count(name) || u.passed.count(name)) continue;
         if (auto typed = u.typed.find(name); typed != u.typed.end()) {
             note(typed->second, name + " is named in a type statement: it stays with the compiler in "
                                        "this unit");
+            left(name, "type statement");
             continue;
         }
         if (u.declared.count(name)) continue;   // an array or a function of the unit's own
         if (auto d = u.in_declaration.find(name); d != u.in_declaration.end()) {
             note(d->second, name + " is also used where a constant is needed: it stays with the "
                                    "compiler in this unit");
+            left(name, "constant expression");
             continue;
         }
-        if (auto n = u.unread.find(name); n != u.unread.end()) {
-            note(n->second, name + " is in a statement this command does not read: it stays with "
-                                   "the compiler in this unit");
+        if (u.unread.count(name)) {
+            left(name, "unread statement");   // (noted at that statement)
             continue;
         }
         names.push_back(name);
     }
     for (const auto &[name, line] : u.in_declaration)
-        if (!u.referenced.count(name) && !u.declared.count(name))
+        if (!u.referenced.count(name) && !u.declared.count(name)) {
             note(line, name + " is used where a constant is needed: it stays with the compiler");
+            left(name, "constant expression");
+        }
     for (const Unit::Miscounted &m : u.miscounted)
-        if (std::find(names.begin(), names.end(), m.name) != names.end()) note(m.line, m.message);
+        if (std::find(names.begin(), names.end(), m.name) != names.end()) {
+            note(m.line, m.message);
+            left(m.name, "number of arguments");
+        }
+    // The library's CSQRT keeps the steps it defines for translated
+    // programs, which lose accuracy near the positive real axis; a program
+    // built with GNU Fortran never relied on that. So, unless asked, CSQRT
+    // stays the compiler's, and SQRT comes from the module that has only
+    // its REAL and DOUBLE PRECISION forms (a COMPLEX operand then falls back
+    // to the compiler's intrinsic).
+    bool real_sqrt = false;
+    if (!options_.library_csqrt) {
+        const std::string why = " stays with the compiler: the library's CSQRT keeps the steps it defines "
+                                "for translated programs, which lose accuracy near the positive real axis (" +
+                                options_.option_prefix + "library-csqrt routes it to the library)";
+        if (auto c = std::find(names.begin(), names.end(), "CSQRT"); c != names.end()) {
+            note(u.referenced.at("CSQRT"), "CSQRT" + why);
+            left("CSQRT", "CSQRT");
+            names.erase(c);
+        }
+        if (auto q = std::find(names.begin(), names.end(), "SQRT"); q != names.end()) {
+            if (u.complex) {
+                note(u.referenced.at("SQRT"), "SQRT of a COMPLEX operand (where this unit has one)" + why);
+                left("SQRT", "COMPLEX operand");
+            }
+            names.erase(q);
+            real_sqrt = true;
+        }
+    }
 
     // GNU Fortran's own intrinsics called as functions: in Fortran 77 those
     // are the program's functions, and EXTERNAL makes them so again.
     std::vector<std::string> externals;
+    // GNU Fortran calls its intrinsic where the unit says nothing, and a
+    // program that defines no function of the name (EPSILON, LEN_TRIM,
+    // DCMPLX) relies on that; one that defines it in the file (its own
+    // GAMMA) means its own. A definition in another file cannot be seen:
+    // the intrinsic keeps the build linking, and the note names the option.
+    const std::string &o = options_.option_prefix;
     for (const auto &[name, line] : u.gnu_called) {
-        if (u.declared.count(name) || u.unread.count(name)) continue;
+        if (u.declared.count(name)) continue;
+        if (u.unread.count(name)) {
+            left(name, "unread statement");
+            continue;
+        }
         std::string what = name + " is an intrinsic of GNU Fortran" +
                            (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
+        std::string external = ": declared EXTERNAL in " + u.description + ", so that the program's own " +
+                               name + " is called";
         if (u.gnu_in_constant.count(name))
             note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
                               "called in " + u.description);
         else if (u.implicit_none && !u.typed_names.count(name))
             note(line, what + ", and has no type in " + u.description +
                            " under IMPLICIT NONE: GNU Fortran's is called there");
-        else if (options_.keep_all_gnu || options_.keep_gnu.count(name))
-            note(line, what + ": GNU Fortran's is kept in " + u.description +
-                           " (--keep-gnu-intrinsics)");
-        else {
-            note(line, what + ": declared EXTERNAL in " + u.description +
-                           ", so that the program's own " + name + " is called");
+        else if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
+            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
+                           "keep-gnu-intrinsics)");
+        else if (options_.external.count(name) || defined_.count(name)) {
+            note(line, what + external + (defined_.count(name) ? "" : " (" + o + "external)"));
             externals.push_back(name);
+            continue;
+        } else {
+            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
+                              "called in " + u.description + " (" + o + "external=" + name +
+                              " makes it the program's own)");
         }
+        left(name, "GNU Fortran's");
     }
     for (const auto &[name, line] : u.gnu_in_constant)
         if (!u.gnu_called.count(name) && !u.declared.count(name))
+        {
             note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
                               "constant is needed: GNU Fortran's is called in " + u.description);
-    if (names.empty() && externals.empty()) return;
+            left(name, "GNU Fortran's");
+        }
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;
+    lines.real_sqrt = real_sqrt;
     lines.external_at = u.last_implicit ? after_line(program_, *u.last_implicit, u.home) : u.use_at;
     lines.external_names = externals;
+    for (const Unit::IntrinsicList &list : u.intrinsic_lists) {
+        // The statement's lines, all in one file, become comments, and the
+        // names the library does not serve are declared INTRINSIC again.
+        LineEdit edit;
+        const LineRef &first = program_.flat[list.first];
+        edit.instance = first.instance;
+        edit.first = first.line;
+        edit.last = program_.flat[list.last].line;
+        bool one_file = true;
+        for (size_t f = list.first; f <= list.last; ++f) one_file = one_file && program_.flat[f].instance == first.instance;
+        for (const std::string &name : list.names)
+            if (std::find(names.begin(), names.end(), name) == names.end() && !(real_sqrt && name == "SQRT"))
+                edit.kept.push_back(name);
+        if (edit.kept.size() == list.names.size()) continue;
+        if (!one_file) {
+            // (Not seen in practice: left as it is, and so are its names.)
+            for (const std::string &name : list.names) {
+                if (name == "SQRT" && lines.real_sqrt) {
+                    lines.real_sqrt = real_sqrt = false;
+                    left(name, "INTRINSIC statement");
+                }
+                auto served = std::find(names.begin(), names.end(), name);
+                if (served == names.end()) continue;
+                note(list.first, name + " is named in an INTRINSIC statement continued into another "
+                                        "file: it stays with the compiler in this unit");
+                names.erase(served);
+                left(name, "INTRINSIC statement");
+            }
+            lines.use_names = names;
+            continue;
+        }
+        lines.intrinsic_edits.push_back(edit);
+    }
+    report.served.insert(lines.use_names.begin(), lines.use_names.end());
+    if (real_sqrt) report.served.insert("SQRT");
+    report.own.insert(externals.begin(), externals.end());
+    if (lines.use_names.empty() && !real_sqrt && externals.empty()) return;
     result_.units.push_back(lines);
 }
 
@@ -867,16 +1151,20 @@ Analysis UnitReader::run(const std::vector<Statement> &statements) {
         }
         Unit &u = units_.back();
         bool unit_ends = false;
+        size_t i = static_cast<size_t>(&s - statements.data());
+        alone_ = (i == 0 || statements[i - 1].last < s.first) &&
+                 (i + 1 == statements.size() || statements[i + 1].first > s.last);
         if (!read(u, s, unit_ends)) return result_;
-        if (unit_ends) {
-            in_unit = false;
-            finish(u);
-        }
+        if (unit_ends) in_unit = false;
     }
     if (in_unit) {
         refuse(statements.back().first, "the file ends inside a program unit (no END statement)");
         return result_;
     }
+    // (Once every unit is read: a function defined after the unit that
+    // calls it counts.)
+    for (const Unit &u : units_) defined_.insert(u.entries.begin(), u.entries.end());
+    for (Unit &u : units_) finish(u);
     std::stable_sort(notes_.begin(), notes_.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[flat, message] : notes_)
@@ -887,6 +1175,27 @@ Analysis UnitReader::run(const std::vector<Statement> &statements) {
 }  // namespace
 
 bool is_gnu_intrinsic(const std::string &name) { return gnu_names().count(name) != 0; }
+
+bool gnu_name_list(const std::string &option, const std::string &list, std::set<std::string> &names,
+                   const std::set<std::string> &other, const std::string &other_option,
+                   std::string &problem) {
+    std::string items = list + ",";
+    for (size_t from = 0, comma; (comma = items.find(',', from)) != std::string::npos; from = comma + 1) {
+        std::string name = items.substr(from, comma - from);
+        for (char &c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!is_gnu_intrinsic(name)) {
+            problem = option + ": " + (name.empty() ? std::string("an empty name") : name) +
+                      " is not one of GNU Fortran's intrinsics outside Fortran 77";
+            return false;
+        }
+        if (other.count(name)) {
+            problem = option + ": " + name + " is also named by " + other_option;
+            return false;
+        }
+        names.insert(name);
+    }
+    return true;
+}
 
 Analysis analyse(const Program &program, const std::vector<Statement> &statements,
                  const Options &options) {

@@ -21,6 +21,7 @@ Prepared prepare(const std::string &path, const Options &options,
     }
     Analysis analysis = analyse(p.program, statements, options);
     p.diagnostics = analysis.diagnostics;
+    p.report = analysis.report;
     if (analysis.refused) {
         p.refused = true;
         return p;
@@ -30,6 +31,26 @@ Prepared prepare(const std::string &path, const Options &options,
         p.refused = true;
     }
     return p;
+}
+
+std::vector<std::string> report_lines(const std::string &file, const Report &report) {
+    auto joined = [](const auto &items, auto item) {
+        std::string out;
+        for (const auto &i : items) out += (out.empty() ? "" : ", ") + item(i);
+        return out;
+    };
+    auto plain = [](const std::string &s) { return s; };
+    std::vector<std::string> lines;
+    const std::string head = file + ": report: ";
+    lines.push_back(head + "served: " + (report.served.empty() ? "none" : joined(report.served, plain)));
+    if (!report.left.empty())
+        lines.push_back(head + "compiler's: " + joined(report.left, [&](const auto &entry) {
+                            return entry.first + " (" + joined(entry.second, plain) + ")";
+                        }));
+    if (!report.own.empty()) lines.push_back(head + "program's own: " + joined(report.own, plain));
+    if (!report.units_left.empty())
+        lines.push_back(head + "left as it is: " + joined(report.units_left, plain));
+    return lines;
 }
 
 std::string format(const Diagnostic &d) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "source.h"
 #include "writing.h"
 
@@ -17,6 +18,7 @@ struct Prepared {
     Rendered rendered;
     std::vector<Diagnostic> diagnostics;   // notes, or the refusal
     bool refused = false;
+    Report report;
 };
 
 // Prepares `path` and what it includes; `name_copy` names the copies of
@@ -27,6 +29,12 @@ Prepared prepare(const std::string &path, const Options &options,
 // A line "file:line: note: message" (or error), as compilers write them;
 // a failure to read a file at all is its message alone.
 std::string format(const Diagnostic &d);
+
+// The report of what a file's units got, for --report, a few lines
+// "FILE: report: served: ABS, AMOD" (always), then where there are any
+// "FILE: report: compiler's: ** (operator), SQRT (argument, type statement)",
+// "FILE: report: program's own: GAMMA", "FILE: report: left as it is: MODULE M".
+std::vector<std::string> report_lines(const std::string &file, const Report &report);
 
 }  // namespace qb77
 

@@ -40,6 +40,9 @@ const char usage[] =
     "       quelbin-f77-use [OPTIONS] --in-place FILE...\n"
     "OPTIONS:\n"
     "  --by-reference            USE QUELBIN_INTRINSICS_CBR (the _cbr forms)\n"
+    "  --compiler-csqrt          CSQRT, and SQRT of a COMPLEX operand, the compiler's:\n"
+    "                            SQRT from QUELBIN_REAL_SQRT (default: the library's,\n"
+    "                            --library-csqrt)\n"
     "  --fixed-form, --free-form the source form (default: free form for .f90,\n"
     "                            .f95, .f03 and .f08 in any case, else fixed form)\n"
     "  --line-length N|none      the last column read: 72 in fixed form, 132 in\n"
@@ -48,12 +51,18 @@ const char usage[] =
     "  --d-lines-as-code         a D in column 1 reads as a blank, as with the\n"
     "                            compiler's -fd-lines-as-code (default: a comment)\n"
     "  -I DIR                    a directory for INCLUDE files, after the file's own\n"
+    "  --report                  after the notes, a report of each file: the names\n"
+    "                            served by the library, those left to the compiler\n"
+    "                            and why, those made the program's own\n"
     "  --keep-gnu-intrinsics[=NAME,...]\n"
     "                            GNU Fortran's intrinsics outside Fortran 77 (all, or\n"
-    "                            those named) stay GNU Fortran's, not EXTERNAL\n"
+    "                            those named) stay GNU Fortran's, even where the file\n"
+    "                            defines a procedure of the name\n"
+    "  --external=NAME,...       those named are the program's own (EXTERNAL) where\n"
+    "                            called, even where the file does not define them\n"
     "Adds USE QUELBIN_INTRINSICS, ONLY: <the intrinsics each unit references> to\n"
-    "Fortran 77 sources, and EXTERNAL for the functions of GNU Fortran's intrinsic\n"
-    "names outside Fortran 77. What stays with the compiler is reported on standard\n"
+    "Fortran 77 sources, and EXTERNAL for the functions the file defines of GNU\n"
+    "Fortran's intrinsic names outside Fortran 77. What stays with the compiler is reported on standard\n"
     "error. An included file that changes is written beside the output as a copy.\n"
     "Exit status: 0 prepared, 1 input refused or not readable or writable (nothing\n"
     "written), 2 wrong arguments.\n";
@@ -89,7 +98,7 @@ std::string copy_path(const std::string &target, const std::string &name) { retu
 // Prepares every file first (a refusal leaves every file as it was), then
 // writes the copies of included files and the prepared files.
 int prepare_files(const std::vector<std::string> &files, const std::string &output, bool in_place,
-                  const qb77::Options &options, bool form_given, size_t length) {
+                  const qb77::Options &options, bool form_given, size_t length, bool report) {
     struct Job {
         std::string target;
         qb77::Prepared prepared;
@@ -139,6 +148,8 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
             }
         }
         for (const qb77::Diagnostic &d : p.diagnostics) std::cerr << qb77::format(d) << "\n";
+        if (report && !p.refused)
+            for (const std::string &line : qb77::report_lines(file, p.report)) std::cerr << line << "\n";
         refused = refused || p.refused;
         jobs.push_back({target, std::move(p)});
     }
@@ -172,7 +183,7 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
 int main(int argc, char **argv) {
     std::vector<std::string> files;
     std::string output;
-    bool in_place = false, form_given = false, length_given = false;
+    bool in_place = false, form_given = false, length_given = false, report = false;
     qb77::Options options;
     size_t length = 0;
     bool options_end = false;
@@ -185,6 +196,10 @@ int main(int argc, char **argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << usage;
             return 0;
+        } else if (arg == "--report") {
+            report = true;
+        } else if (arg == "--compiler-csqrt" || arg == "--library-csqrt") {
+            options.library_csqrt = arg == "--library-csqrt";
         } else if (arg == "--by-reference") {
             options.module = "QUELBIN_INTRINSICS_CBR";
         } else if (arg == "--in-place") {
@@ -213,16 +228,14 @@ int main(int argc, char **argv) {
             options.include_dirs.push_back(dir);
         } else if (arg == "--keep-gnu-intrinsics") {
             options.keep_all_gnu = true;
-        } else if (arg.rfind("--keep-gnu-intrinsics=", 0) == 0) {
-            std::string names = arg.substr(22) + ",";
-            for (size_t from = 0, comma; (comma = names.find(',', from)) != std::string::npos; from = comma + 1) {
-                std::string name = names.substr(from, comma - from);
-                for (char &c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                if (!qb77::is_gnu_intrinsic(name))
-                    return wrong("--keep-gnu-intrinsics: " + (name.empty() ? std::string("an empty name") : name) +
-                                 " is not one of GNU Fortran's intrinsics outside Fortran 77");
-                options.keep_gnu.insert(name);
-            }
+        } else if (arg.rfind("--keep-gnu-intrinsics=", 0) == 0 || arg.rfind("--external=", 0) == 0) {
+            bool keep = arg[2] == 'k';
+            std::string problem;
+            if (!qb77::gnu_name_list(keep ? "--keep-gnu-intrinsics" : "--external", arg.substr(arg.find('=') + 1),
+                                     keep ? options.keep_gnu : options.external,
+                                     keep ? options.external : options.keep_gnu,
+                                     keep ? "--external" : "--keep-gnu-intrinsics", problem))
+                return wrong(problem);
         } else if (arg == "-o") {
             if (++k == argc) return wrong("-o needs a file name");
             output = argv[k];
@@ -234,5 +247,5 @@ int main(int argc, char **argv) {
     if (!in_place && files.size() > 1) return wrong("several files are prepared only with --in-place");
     if (in_place && !output.empty()) return wrong("--in-place and -o exclude each other");
 
-    return prepare_files(files, output, in_place, options, form_given, length_given ? length : 0);
+    return prepare_files(files, output, in_place, options, form_given, length_given ? length : 0, report);
 }

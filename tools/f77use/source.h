@@ -38,10 +38,22 @@ struct Options {
     bool has_source_dir = false;
     std::string source_dir;
     std::string module = "QUELBIN_INTRINSICS";
+    // CSQRT, and SQRT of a COMPLEX operand, the library's (quelbin-f77-use's
+    // default), or the compiler's: SQRT then comes from QUELBIN_REAL_SQRT (or
+    // its _CBR form), which has only the REAL and DOUBLE PRECISION ones.
+    bool library_csqrt = true;
+    std::string real_sqrt_module() const {
+        return module == "QUELBIN_INTRINSICS_CBR" ? "QUELBIN_REAL_SQRT_CBR" : "QUELBIN_REAL_SQRT";
+    }
     // GNU Fortran's intrinsics outside Fortran 77 kept as GNU Fortran's: all of
-    // them, or those named (upper case).
+    // them, or those named (upper case); and those named as the program's own
+    // wherever they are called, defined in the file or not.
     bool keep_all_gnu = false;
     std::set<std::string> keep_gnu;
+    std::set<std::string> external;
+    // How the command's own options begin, for the notes that name one:
+    // "--" (quelbin-f77-use) or "--quelbin-" (quelbin-gfortran).
+    std::string option_prefix = "--";
     // For the compiler, not for people: every included file gets a copy (with
     // no heading), and with line_markers the prepared texts carry
     // '# line "file"' lines, so that the compiler names the original files and

@@ -65,7 +65,16 @@ const char help[] =
     "  --quelbin-by-reference    USE QUELBIN_INTRINSICS_CBR (the _cbr forms)\n"
     "  --quelbin-keep-gnu-intrinsics[=NAME,...]\n"
     "                            GNU Fortran's intrinsics outside Fortran 77 (all, or\n"
-    "                            those named) stay GNU Fortran's, not EXTERNAL\n"
+    "                            those named) stay GNU Fortran's, even where the file\n"
+    "                            defines a procedure of the name\n"
+    "  --quelbin-external=NAME,...\n"
+    "                            those named are the program's own (EXTERNAL) where\n"
+    "                            called, even where the file does not define them\n"
+    "  --quelbin-library-csqrt   CSQRT, and SQRT of a COMPLEX operand, the library's\n"
+    "                            (default: the compiler's)\n"
+    "  --quelbin-report          a report of each source: the names served by the\n"
+    "                            library, those left to the compiler and why, those\n"
+    "                            made the program's own (even with -w)\n"
     "  --quelbin-verbose         print each command run\n"
     "  --quelbin-help            this text\n"
     "-w also silences the notes of the preparation. The modules are compiled once\n"
@@ -384,6 +393,8 @@ private:
     bool compile_only_ = false, passthrough_ = false, relocatable_ = false;
     bool cpp_ = false, nocpp_ = false, fpreprocessed_ = false;
     bool form_given_ = false;
+    bool library_csqrt_ = false;   // (the compiler's CSQRT unless asked)
+    bool report_ = false;
     Form form_ = Form::fixed;
     size_t fixed_length_ = 72, free_length_ = 132;
     std::vector<std::string> module_flags_;
@@ -415,18 +426,15 @@ bool Wrapper::wrapper_option(const std::string &a, std::string &problem) {
         options_.module = "QUELBIN_INTRINSICS_CBR";
     } else if (a == "--quelbin-keep-gnu-intrinsics") {
         options_.keep_all_gnu = true;
-    } else if (starts_with(a, "--quelbin-keep-gnu-intrinsics=")) {
-        std::string names = a.substr(30) + ",";
-        for (size_t from = 0, comma; (comma = names.find(',', from)) != std::string::npos; from = comma + 1) {
-            std::string name = names.substr(from, comma - from);
-            for (char &c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (!is_gnu_intrinsic(name)) {
-                problem = "--quelbin-keep-gnu-intrinsics: '" + name +
-                          "' is not one of GNU Fortran's intrinsics outside Fortran 77";
-                return false;
-            }
-            options_.keep_gnu.insert(name);
-        }
+    } else if (starts_with(a, "--quelbin-keep-gnu-intrinsics=") || starts_with(a, "--quelbin-external=")) {
+        bool keep = a[10] == 'k';
+        gnu_name_list(keep ? "--quelbin-keep-gnu-intrinsics" : "--quelbin-external", a.substr(a.find('=') + 1),
+                      keep ? options_.keep_gnu : options_.external, keep ? options_.external : options_.keep_gnu,
+                      keep ? "--quelbin-external" : "--quelbin-keep-gnu-intrinsics", problem);
+    } else if (a == "--quelbin-report") {
+        report_ = true;
+    } else if (a == "--quelbin-library-csqrt") {
+        library_csqrt_ = true;
     } else if (a == "--quelbin-verbose") {
         verbose_ = true;
     } else {
@@ -629,6 +637,8 @@ int Wrapper::prepare_source(size_t n, FortranSource &source) {
         if (status != 0) return exit_status(status);
     }
     Options o = options_;
+    o.option_prefix = "--quelbin-";
+    o.library_csqrt = library_csqrt_;
     o.form = source.form;
     o.line_length = source.form == Form::fixed ? fixed_length_ : free_length_;
     o.has_source_dir = true;
@@ -657,6 +667,8 @@ int Wrapper::prepare_source(size_t n, FortranSource &source) {
         if (d.error || !quiet_)
             std::cerr << (d.where.line == 0 ? std::string(self) + ": " : "") << format(d) << "\n";
     if (p.refused) return 1;
+    if (report_)
+        for (const std::string &line : report_lines(original, p.report)) std::cerr << self << ": " << line << "\n";
     source.prepared = dir + "/" + stem(original) + (source.form == Form::free ? ".f90" : ".f");
     for (size_t i = 0; i < p.rendered.texts.size(); ++i) {
         if (p.rendered.first_of_text[i] != static_cast<int>(i)) continue;

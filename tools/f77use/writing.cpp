@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace qb77 {
 
@@ -34,6 +35,15 @@ std::vector<std::string> listed(const std::string &head, const std::vector<std::
     return out;
 }
 
+// A line made a comment, its text kept: in fixed form a C in column 1 (over
+// a blank, a label digit or the tab of tab form, none of which an INTRINSIC
+// statement needs), in free form a '!' over its first blank, or before it.
+std::string commented(const std::string &line, Form form) {
+    if (form == Form::fixed) return line.empty() ? "C" : "C" + line.substr(1);
+    if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) return "!" + line.substr(1);
+    return "!" + line;
+}
+
 // A line marker for the compiler: the next line is `where`.
 std::string marker(const Location &where) {
     std::string file;
@@ -52,15 +62,25 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
                                  Rendered &rendered) {
     const size_t count = program.instances.size();
     std::vector<std::map<size_t, std::vector<std::string>>> insertions(count);
+    std::vector<std::set<size_t>> comments(count);   // per instance: the lines made comments
     for (const UnitLines &u : analysis.units) {
-        if (!u.use_names.empty()) {
-            auto &at = insertions[static_cast<size_t>(u.use_at.instance)][u.use_at.line];
+        auto &use_at = insertions[static_cast<size_t>(u.use_at.instance)][u.use_at.line];
+        if (!u.use_names.empty())
             for (const std::string &l : listed("USE " + options.module + ", ONLY:", u.use_names, options.form))
-                at.push_back(l);
-        }
+                use_at.push_back(l);
+        if (u.real_sqrt) use_at.push_back("      USE " + options.real_sqrt_module() + ", ONLY: SQRT");
         if (!u.external_names.empty()) {
             auto &at = insertions[static_cast<size_t>(u.external_at.instance)][u.external_at.line];
             for (const std::string &l : listed("EXTERNAL", u.external_names, options.form)) at.push_back(l);
+        }
+        // (The INTRINSIC statement of the names kept goes before the old
+        // one's lines, which keep their numbers.)
+        for (const LineEdit &e : u.intrinsic_edits) {
+            const size_t i = static_cast<size_t>(e.instance);
+            for (size_t line = e.first; line <= e.last; ++line) comments[i].insert(line);
+            if (e.kept.empty()) continue;
+            auto &at = insertions[i][e.first];
+            for (const std::string &l : listed("INTRINSIC", e.kept, options.form)) at.push_back(l);
         }
     }
     rendered = Rendered();
@@ -71,7 +91,7 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
     // Included instances come after the one that includes them: the last
     // first, so that a copy's name is known when its INCLUDE line is written.
     for (size_t i = count; i-- > 1;) {
-        if (!insertions[i].empty() || options.for_compiler) rendered.copied[i] = true;
+        if (!insertions[i].empty() || !comments[i].empty() || options.for_compiler) rendered.copied[i] = true;
         if (rendered.copied[i]) rendered.copied[static_cast<size_t>(program.instances[i].parent)] = true;
     }
     rendered.copied[0] = true;
@@ -97,7 +117,7 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
             insert(line);
             int child = in.includes[line];
             if (child < 0 || !rendered.copied[static_cast<size_t>(child)]) {
-                out += text.lines[line] + nl;
+                out += (comments[i].count(line) ? commented(text.lines[line], options.form) : text.lines[line]) + nl;
                 continue;
             }
             const std::string &original = text.lines[line];

@@ -7,7 +7,8 @@
 # libquelbin's value (checks.f90). The programs: every routed name
 # (intrinsics.f), the kinds of units (units.f), functions of the program named
 # as GNU Fortran's own intrinsics (gnunames.f), an include chain (includes.f),
-# free form (free.f90) and D lines both ways (dlines.f).
+# free form (free.f90), D lines both ways (dlines.f), fixed form beyond
+# Fortran 77 (beyond.f) and the compiler's CSQRT kept (csqrt.f).
 #   check.sh value|cbr <counter library>
 # value prepares for module quelbin_intrinsics, cbr (--by-reference) for
 # quelbin_intrinsics_cbr. From the test's environment: the prefix QB_PREFIX and
@@ -88,6 +89,22 @@ prepared intrinsics intrinsics.f intrinsics.f
 prepared units units.f units.f
 # The program's own functions of GNU Fortran's intrinsic names.
 prepared gnunames gnunames.f gnunames.f
+# Fixed form beyond Fortran 77, and intrinsics beyond it that stay GNU Fortran's.
+prepared beyond beyond.f beyond.f
+# CSQRT left to the compiler, as quelbin-gfortran leaves it by default.
+prepared csqrt csqrt.f csqrt.f --compiler-csqrt
+# quelbin-gfortran leaves them to the compiler by default too, and says so in
+# its report; --quelbin-library-csqrt gives them to the library.
+wrapper() {
+  QUELBIN_FC=$fc "${emulator[@]}" "$QB_PREFIX/bin/quelbin-gfortran" --quelbin-report -w -fsyntax-only \
+    "$@" "$here/csqrt.f" 2>&1
+}
+report=$(wrapper) || fail "quelbin-gfortran -fsyntax-only csqrt.f: $report"
+grep -qx "quelbin-gfortran: $here/csqrt.f: report: compiler's: CSQRT (CSQRT), SQRT (COMPLEX operand)" \
+  <<<"$report" || fail "quelbin-gfortran's report on csqrt.f: $report"
+report=$(wrapper --quelbin-library-csqrt) || fail "quelbin-gfortran --quelbin-library-csqrt: $report"
+grep -qx "quelbin-gfortran: $here/csqrt.f: report: served: CSQRT, SQRT" <<<"$report" ||
+  fail "quelbin-gfortran's report on csqrt.f with --quelbin-library-csqrt: $report"
 # An include chain, found as GNU Fortran finds it: beside the file compiled,
 # then in the -I directories (the prepared file is elsewhere, so its compiler
 # is told where the originals are; the changed included file's copy is beside

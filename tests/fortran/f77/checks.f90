@@ -228,6 +228,13 @@ double precision function lmdx(name, d)
   end select
 end function lmdx
 
+! The compiler's own SQRT of a COMPLEX operand (the system's csqrtf), which a
+! program prepared to keep it must get.
+complex function gfcsqrt(z)
+  complex, intent(in) :: z
+  gfcsqrt = sqrt(z)
+end function gfcsqrt
+
 real function lmr2(y, x)
   real, intent(in) :: y, x
   double precision, external :: lmd2

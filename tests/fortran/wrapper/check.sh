@@ -71,9 +71,11 @@ if command -v ninja >/dev/null; then generators+=(Ninja); else echo "no ninja: t
 case $mode in
 make)
   cp -r "$here/Makefile" "$here/src" "$work/"
-  make -C "$work" FC="$wrapper" FFLAGS="-O2 ${fortran_flags[*]}" >"$work/make.log" 2>&1 ||
+  # GAMMA is defined in another file than the one calling it, which the
+  # wrapper cannot see: the option makes it the program's own.
+  make -C "$work" FC="$wrapper" FFLAGS="-O2 --quelbin-external=GAMMA ${fortran_flags[*]}" >"$work/make.log" 2>&1 ||
     fail "make FC=quelbin-gfortran failed: $(cat "$work/make.log")"
-  grep -qx "src/main.f:13: note: GAMMA is an intrinsic of GNU Fortran, not of Fortran 77: declared EXTERNAL in PROGRAM BITS, so that the program's own GAMMA is called" \
+  grep -qx "src/main.f:13: note: GAMMA is an intrinsic of GNU Fortran, not of Fortran 77: declared EXTERNAL in PROGRAM BITS, so that the program's own GAMMA is called (--quelbin-external)" \
     "$work/make.log" || fail "no note on GAMMA naming src/main.f:13: $(cat "$work/make.log")"
   runs "$work/bits"
   ;;
@@ -81,7 +83,7 @@ cmake)
   for generator in "${generators[@]}"; do
     build="$work/${generator// /-}"
     cmake -G "$generator" -S "$here" -B "$build" -DCMAKE_Fortran_COMPILER="$wrapper" \
-      -DCMAKE_Fortran_FLAGS="${fortran_flags[*]}" >"$build.log" 2>&1 ||
+      -DCMAKE_Fortran_FLAGS="--quelbin-external=GAMMA ${fortran_flags[*]}" >"$build.log" 2>&1 ||
       fail "cmake ($generator) with quelbin-gfortran failed: $(cat "$build.log")"
     grep -q "The Fortran compiler identification is GNU" "$build.log" ||
       fail "CMake did not identify GNU Fortran: $(cat "$build.log")"
