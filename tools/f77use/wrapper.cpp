@@ -336,8 +336,10 @@ bool for_module(const std::string &a) {
 
 // Options that change the kinds of INTEGER, REAL or DOUBLE PRECISION, which
 // the library's entry points (4-byte INTEGER and REAL, 8-byte DOUBLE
-// PRECISION) do not follow: the program's references would no longer match
-// the modules' procedures and would fall, silently, to the compiler's own.
+// PRECISION) do not follow: under -fdefault-integer-8 the modules' INT, NINT,
+// LEN ... would give 4-byte results where the program's INTEGER has 8 bytes
+// (passed as an argument, a wrong value), and -freal-4-real-8 makes the
+// modules' REAL and DOUBLE PRECISION procedures one kind.
 bool changes_kinds(const std::string &a) {
     return starts_with(a, "-fdefault-integer-") || starts_with(a, "-fdefault-real-") ||
            starts_with(a, "-fdefault-double-") || starts_with(a, "-finteger-4-integer-") ||
@@ -478,7 +480,7 @@ void Wrapper::read_options() {
             else passthrough_ = true;
         }
         if (changes_kinds(a)) kinds_option_ = a;
-        if (for_module(a)) module_flags_.push_back(a);
+        if (for_module(a) && !changes_kinds(a)) module_flags_.push_back(a);
     }
     // GNU Fortran searches the -J directory after every -I one.
     std::vector<std::string> i_dirs, j_dirs;
@@ -711,6 +713,16 @@ int Wrapper::main(int argc, char **argv) {
     }
     read_options();
     find_sources();
+    if (!kinds_option_.empty() && !sources_.empty()) {
+        // Such sources are GNU Fortran's alone, compiled as given; a link
+        // still takes the modules, for the objects compiled otherwise.
+        if (!quiet_)
+            std::cerr << self << ": note: " << kinds_option_ << " changes the kinds of INTEGER, REAL or "
+                      << "DOUBLE PRECISION, which the library's entry points do not follow: the "
+                      << (sources_.size() == 1 ? "source is" : "sources are") << " compiled by "
+                      << compiler_ << " alone, with its own intrinsics\n";
+        sources_.clear();
+    }
     bool links = !compile_only_ && !relocatable_ && inputs_ > 0;
     if (passthrough_ || inputs_ == 0 || (sources_.empty() && !links)) {
         // Nothing to prepare or add: the compiler as asked.
@@ -727,10 +739,6 @@ int Wrapper::main(int argc, char **argv) {
     }
     std::string problem;
     if (!scratch_.create(problem)) return fail(problem);
-    if (!kinds_option_.empty())
-        return finish(fail(kinds_option_ + " changes the kinds of INTEGER, REAL or DOUBLE PRECISION, which "
-                           "the library's entry points do not follow (4-byte INTEGER and REAL, 8-byte DOUBLE "
-                           "PRECISION): compile without it, or with " + compiler_ + " alone"));
     if (int status = find_modules()) return finish(status);
     bool preprocessed = false;
     for (size_t n = 0; n < sources_.size(); ++n) {

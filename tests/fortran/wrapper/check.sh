@@ -123,11 +123,14 @@ cache)
   # Built once: the next compilation with the same options only reads them.
   "$wrapper" --quelbin-verbose -O3 -g -ffixed-line-length-132 -fno-underscoring -c special.f 2>again.err
   ! grep -q 'quelbin_intrinsics\.f90' again.err || fail "the modules were built again: $(cat again.err)"
-  # Options that change the kinds of the types are refused, with the reason.
-  status=0
-  "$wrapper" -fdefault-real-8 -c special.f 2>kinds.err || status=$?
-  [ "$status" = 1 ] && grep -q -- '-fdefault-real-8 changes the kinds' kinds.err ||
-    fail "-fdefault-real-8 (status $status): $(cat kinds.err)"
+  # A source compiled with an option that changes the kinds of the types is
+  # GNU Fortran's alone, with a note saying why; a link with it still takes
+  # the modules, for the objects compiled otherwise.
+  "$wrapper" -fdefault-integer-8 -c special.f -o kinds.o 2>kinds.err ||
+    fail "-fdefault-integer-8: $(cat kinds.err)"
+  grep -q -- '-fdefault-integer-8 changes the kinds .* compiled by .* alone' kinds.err ||
+    fail "no note on -fdefault-integer-8: $(cat kinds.err)"
+  ! grep -q qb_sign_f kinds.o || fail "kinds.o calls the module's SIGN"
   # Concurrent compilations on an empty cache: each succeeds, one entry is
   # built, nothing of a build is left beside it.
   export QUELBIN_CACHE_DIR="$work/shared-cache"
