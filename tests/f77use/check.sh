@@ -142,6 +142,15 @@ if [ "$(id -u)" != 0 ]; then
     fail "an unreadable include: $(cat locked.err)"
   chmod 600 locked.inc
 fi
+# An output that is not a regular file (a pipe here, /dev/null or a terminal
+# elsewhere) is written to, not replaced by a file of its name.
+mkfifo out.fifo
+cat out.fifo >fifo.got &
+reader=$!
+run prog.f -o out.fifo 2>fifo.err || fail "-o a pipe: $(cat fifo.err)"
+[ -p out.fifo ] || kill "$reader" 2>/dev/null   # (replaced: nothing will write to the pipe)
+wait "$reader" || true
+[ -p out.fifo ] && grep -q 'USE QUELBIN_INTRINSICS' fifo.got || fail "-o a pipe replaced it: $(ls -l out.fifo)"
 # -- ends the options: a file whose name starts with '-' is a file.
 cp original.f ./-dash.f
 run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' dash.out ||

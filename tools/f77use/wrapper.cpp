@@ -760,6 +760,15 @@ int Wrapper::main(int argc, char **argv) {
         std::string d = dir_name(args_[s.arg]);
         if (!s.prepared.empty() && dirs.insert(d).second) cmd.push_back("-I" + (d.empty() ? "." : d));
     }
+    // Debugging information names each source as given, not its copy, so
+    // that the object is the same from one compilation to the next (the
+    // first source's directory, the private one, is mapped first: the last
+    // map that matches is the one taken).
+    for (const FortranSource &s : sources_) {
+        if (s.prepared.empty()) continue;
+        std::string d = dir_name(args_[s.arg]);
+        cmd.push_back("-fdebug-prefix-map=" + dir_name(s.prepared) + "/=" + (d.empty() ? "" : d + "/"));
+    }
     std::vector<std::string> rest = args_;
     for (const FortranSource &s : sources_)
         if (!s.prepared.empty()) rest[s.arg] = s.prepared;

@@ -174,6 +174,29 @@ bool write_file(const std::string &name, const std::string &text, std::string &p
             return false;
         }
     }
+    // What is not a regular file (a device such as /dev/null or
+    // /dev/stdout, a pipe) is written to as it is: a rename would put a file
+    // in its place.
+    if (struct stat st {}; stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) {
+            problem = std::strerror(EISDIR);
+            return false;
+        }
+        int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        bool ok = fd >= 0;
+        for (size_t done = 0; ok && done < text.size();) {
+            ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            else done += static_cast<size_t>(n);
+        }
+        if (!ok) problem = std::strerror(errno);
+        if (fd >= 0 && close(fd) != 0 && ok) {
+            ok = false;
+            problem = std::strerror(errno);
+        }
+        return ok;
+    }
     // A new file of a name no other program can have chosen, in the target's
     // directory (so that the rename replaces the target in one step).
     std::string temporary = path + ".XXXXXX";

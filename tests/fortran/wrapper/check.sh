@@ -186,6 +186,12 @@ diagnostics)
     grep -q qb_sign_f "$object" || fail "$object was not compiled from a prepared source"
   done
   grep -q qb_abs_f free.o || fail "free.o was not compiled from a prepared source"
+  # Debugging information names the source, not its temporary copy: two
+  # compilations make the same object.
+  "$wrapper" -g -c bad/../special.f -o debug1.o && "$wrapper" -g -c bad/../special.f -o debug2.o ||
+    fail "compilations with -g failed"
+  cmp -s debug1.o debug2.o && ! grep -q 'quelbin-gfortran\.' debug1.o && grep -q 'bad/\.\./special\.f' debug1.o ||
+    fail "the debugging information names the temporary copy, or two compilations differ"
   # Bad command lines: GNU Fortran's answer, and no input replaced.
   cp special.f same.f
   while IFS='|' read -r expected arguments; do
