@@ -37,6 +37,20 @@ ok '-0  0x80000000'                         real_r -0
 quiet_nan=$(evaluate real_r nan 2>/dev/null | sed -n 's/^nan  0x\(7fc00000\|7fbfffff\)$/\1/p')
 [ -n "$quiet_nan" ] || report "real_r nan: printed '$(evaluate real_r nan 2>&1)', not a quiet NaN"
 ok "-nan  0xf${quiet_nan#7}"                real_r -nan
+# nan(N) puts N in the bits below the quiet bit, kept exactly; the quiet bit
+# stays as the processor's quiet NaN has it (clear on legacy MIPS).
+if [ "$quiet_nan" = 7fc00000 ]; then
+  real_top=7fc real_full=7fffffff dble_top=7ff8 dble_full=7fffffffffffffff
+else
+  real_top=7f8 real_full=7fbfffff dble_top=7ff0 dble_full=7ff7ffffffffffff
+fi
+ok "nan  0x${real_top}01234"                real_r 'nan(0x1234)'
+ok "nan  0x${real_top}01234"                real_r 'NaN(4660)'
+ok "-nan  0xf${real_top#7}00001"            real_r '-nan(1)'
+ok "nan  0x$quiet_nan"                      real_r 'nan(0)'
+ok "nan  0x$real_full"                      real_r 'nan(0x3fffff)'
+ok "nan  0x${dble_top}000000001234"         dble_d 'nan(0x1234)'
+ok "nan  0x$dble_full"                      dble_d 'nan(0x7ffffffffffff)'
 ok 'inf  0x7f800000'                        real_r +Inf
 ok 'nan  0x7fc00001'                        real_r bits:0x7fc00001
 ok '1e-45  0x00000001'                      real_r 0x1p-149
@@ -134,7 +148,7 @@ while IFS='|' read -r want output message words; do
   # The message column is a pattern: unquoted on the right of ==.
   [ $status -eq "$want" ] && [ -z "$printed" ] && [ "$(wc -l </tmp/quelbin-eval.$$)" -eq 1 ] \
     && [[ $errors == "quelbin-eval: "$message* ]] \
-    || report "${words:-(no arguments)} (stdout $output): status $status (expected $want), stdout '$printed', stderr '$errors'"
+    || report "${words:-(no arguments)} (stdout $output): status $status (expected $want), stdout '${printed%%$'\n'*}', stderr '$errors'"
 done < <(bad_inputs)
 
 # --help explains; --list gives the header's prototypes, in its order.
