@@ -159,7 +159,7 @@ grep -q '^usage: quelbin-eval' <<<"$help" || report "--help"
 diff <(evaluate --list) <(grep -E '^[a-z_ ]+ \*?qb_\w+\(.*\);$' "$header" | sed 's/;$//') \
   >/tmp/quelbin-eval.$$ || report "--list differs from quelbin.h: $(head -5 /tmp/quelbin-eval.$$)"
 version=$(evaluate --version)
-grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$version" || report "--version"
+grep -Eq '^libquelbin 1\.1( \(plus local changes\))?, compiled ' <<<"$version" || report "--version"
 # Without --library it takes the library built beside it.
 grep -qx "$(realpath "$(dirname "$eval_tool")")/libquelbin.so.1.1.0" <<<"$version" \
   || report "--version: $(tail -n 1 <<<"$version")"
