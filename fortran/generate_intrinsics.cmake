@@ -272,7 +272,7 @@ generic_interfaces("" by_value)
 generic_interfaces(_cbr by_reference)
 list(LENGTH names name_count)
 
-set(header "! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
+set(header "! SPDX-License-Identifier: MIT\n! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
 !
 ! Written by fortran/generate_intrinsics.cmake from quelbin/entry_points.def;
 ! do not edit.
