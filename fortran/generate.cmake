@@ -118,7 +118,8 @@ foreach(line IN LISTS list_lines)
   endif()
 endforeach()
 
-file(WRITE ${OUTPUT} "! quelbin.f90: Fortran interfaces to every entry point of libquelbin.
+file(WRITE ${OUTPUT} "! SPDX-License-Identifier: MIT
+! quelbin.f90: Fortran interfaces to every entry point of libquelbin.
 !
 ! Written by fortran/generate.cmake from quelbin/entry_points.def; do not edit.
 !

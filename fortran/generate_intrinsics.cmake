@@ -298,7 +298,7 @@ end module quelbin_real_sqrt${suffix}
 ")
 endforeach()
 
-set(header "! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
+set(header "! SPDX-License-Identifier: MIT\n! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
 !
 ! Written by fortran/generate_intrinsics.cmake from quelbin/entry_points.def;
 ! do not edit.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! quelbin.f90: Fortran interfaces to every entry point of libquelbin.
 !
 ! Written by fortran/generate.cmake from quelbin/entry_points.def; do not edit.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! quelbin_intrinsics.f90: every Fortran 77 intrinsic name, given to libquelbin.
 !
 ! Written by fortran/generate_intrinsics.cmake from quelbin/entry_points.def;

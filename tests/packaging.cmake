@@ -7,7 +7,7 @@
 # there is no evaluator, no Fortran compiler and no Fortran tool (the top
 # CMakeLists.txt says why): their tests are left out, and the clients of the
 # installed tree link the archive, the one library there.
-set(QUELBIN_PACKAGING_TESTS example example_cxx manual fortran_module_current
+set(QUELBIN_PACKAGING_TESTS example example_cxx manual doc_code fortran_module_current
     fortran_intrinsics_current install)
 set(QUELBIN_INSTALL_CLIENTS find-package pkg-config static-find-package static-pkg-config
     cxx-find-package cxx-pkg-config)
@@ -35,6 +35,12 @@ endforeach()
 add_test(NAME manual
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_manual.sh ${PROJECT_SOURCE_DIR}/man
           ${PROJECT_SOURCE_DIR}/quelbin/quelbin.h ${PROJECT_BINARY_DIR}/man/man3)
+
+# The C and C++ code of the README and of doc/cxx.md compiles as it stands
+# (doc/c.md and doc/inline-forms.md show statements, not whole files).
+add_test(NAME doc_code
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_doc_code.sh ${PROJECT_SOURCE_DIR}/quelbin
+          ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/cxx.md)
 
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current

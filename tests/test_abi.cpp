@@ -193,7 +193,10 @@ TEST(Abi, SonameAndRuntimeDependencies)
 
 TEST(Abi, IdentificationStrings)
 {
-    EXPECT_STREQ("1.1 (plus local changes)", libquelbin_ver_string);
+    // The release, with " (plus local changes)" when built from a git work
+    // tree that differs from its commit (tests/check_lib_ver.cmake tests which).
+    const std::string version = libquelbin_ver_string;
+    EXPECT_TRUE(version == "1.1" || version == "1.1 (plus local changes)") << version;
     EXPECT_STREQ("1.3.0.1", libquelbin_vessa_string);
 
     // "compiled Wed Jan 22 13:07:21 EST 2003 by <user> on <host>", one line.

@@ -262,13 +262,24 @@ TEST(ComplexFunctions, SquareRootListedValues)
         QB_EXPECT_BOTH(qb_csqrt, c.expected, c.arg);
 
     // Near the positive real axis s comes from the difference of two nearly
-    // equal REAL values, and the real part derived from it is about 0.4
-    // percent above the true root's.
-    const complex_struct near_axis{4.0f, 0.01f};
-    const complex_struct root = qb_csqrt(near_axis);
-    const double true_real = sqrt((hypot(4.0, static_cast<double>(0.01f)) + 4.0) / 2.0);
-    const double excess = root._r / true_real - 1.0;
-    EXPECT_TRUE(excess > 0.003 && excess < 0.005) << show(root);
+    // equal REAL values, and the real part derived from it is off the true
+    // root's by the ratio given: about 0.4 percent above for (4, 0.01); closer
+    // to the axis, where the REAL modulus exceeds x by a unit in its last
+    // place, near the factors 1/sqrt(2) and sqrt(2) that the manual gives as
+    // the extremes (the second with x just below a power of two, where the
+    // modulus rounds up to it).
+    struct NearAxis { complex_struct arg; double low, high; };
+    const NearAxis near_axis[] = {
+        {{4.0f, 0.01f}, 1.003, 1.005},
+        {{220.5787f, -0.0619f}, 0.75, 0.76},
+        {{127.99999f, 0.06249f}, 1.41, 1.415},
+    };
+    for (const NearAxis &c : near_axis) {
+        const complex_struct root = qb_csqrt(c.arg);
+        const double x = c.arg._r, y = c.arg._i;
+        const double ratio = root._r / sqrt((hypot(x, y) + x) / 2.0);
+        EXPECT_TRUE(ratio > c.low && ratio < c.high) << show(c.arg) << ": " << show(root);
+    }
 }
 
 TEST(ComplexFunctions, OtherListedValues)

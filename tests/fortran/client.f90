@@ -143,7 +143,9 @@ program client
   call check_c('(0,1)**2', qb_power_cx_i(complex_struct(0.0, 1.0), 2), complex_struct(-1.0, 0.0))
 
   ! The identification strings
-  if (qb_string(libquelbin_ver_string) /= '1.1 (plus local changes)') call fail('version string')
+  ! The release, and the words that a build from a changed git work tree adds.
+  if (qb_string(libquelbin_ver_string) /= '1.1' .and. &
+      qb_string(libquelbin_ver_string) /= '1.1 (plus local changes)') call fail('version string')
 
   if (failures > 0) then
     print '(i0, a)', failures, ' wrong results'

@@ -42,7 +42,7 @@ run_example() {
   output=$("${emulator[@]}" "$program") || fail "$program failed"
   [ "$(head -n -1 <<<"$output")" = "$(cat "$QB_SOURCE/examples/client.expected")" ] \
     || fail "unexpected output: $output"
-  grep -q '^libquelbin 1.1 (plus local changes), compiled ' <<<"$(tail -n 1 <<<"$output")" \
+  grep -Eq '^libquelbin 1\.1( \(plus local changes\))?, compiled ' <<<"$(tail -n 1 <<<"$output")" \
     || fail "unexpected output: $output"
   # (Output captured first: grep -q may stop reading early, and under pipefail
   # the writer's SIGPIPE would fail the pipeline.) The target's own dynamic

@@ -11,6 +11,7 @@
 // status 2; the library is called only with operands it accepts.
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <bit>
@@ -18,10 +19,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +37,9 @@
 namespace {
 
 constexpr int exit_usage = 2;
-constexpr int exit_library = 1;
+// The library cannot be loaded or lacks the entry point, or the result cannot
+// be written.
+constexpr int exit_failure = 1;
 constexpr const char *default_library = "libquelbin.so.1";
 
 // One operand as given, converted to the type its entry point takes.
@@ -241,6 +246,14 @@ std::string prototype(const Entry &entry)
 // Operands
 // ---------------------------------------------------------------------------
 
+// 0x and at least `digits` hexadecimal digits.
+std::string hex(std::uint64_t bits, int digits)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%0*" PRIx64, digits, bits);
+    return text;
+}
+
 std::string lower(std::string_view text)
 {
     std::string out(text);
@@ -270,6 +283,49 @@ std::optional<std::uint64_t> parse_bits(std::string_view text, std::size_t digit
 
 // A message for the operand that could not be read, or empty.
 using Problem = std::string;
+
+// nan(N): the processor's quiet NaN with the payload N, the fraction bits
+// below the quiet bit (22 for REAL, 51 for DOUBLE PRECISION), N decimal or
+// hexadecimal with 0x. The C conversion reads this form too, but it keeps
+// only the bits of N that fit and drops the rest without a word (nan(0x800000)
+// would be the REAL NaN without payload), so the payload is taken here and one
+// that does not fit is refused. A payload of 0 is the plain NaN.
+template <class T>
+Problem parse_nan_payload(std::string_view body, T &magnitude)
+{
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    constexpr int payload_bits = std::numeric_limits<T>::digits - 2;
+    constexpr Bits payload_mask = (Bits{1} << payload_bits) - 1;
+    const std::string type = sizeof(T) == 4 ? "REAL" : "DOUBLE PRECISION";
+    const Problem syntax = "a NaN payload is written nan(N), N decimal or hexadecimal with 0x";
+    if (body.size() < 6 || body.back() != ')')
+        return syntax;
+    std::string_view digits = body.substr(4, body.size() - 5);
+    int base = 10;
+    if (digits.rfind("0x", 0) == 0) {
+        digits.remove_prefix(2);
+        base = 16;
+    } else if (digits.size() > 1 && digits[0] == '0') {
+        // C would read a leading 0 as octal; neither reading is guessed at.
+        return syntax;
+    }
+    std::uint64_t payload = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), payload, base);
+    if (digits.empty() || end != digits.data() + digits.size() ||
+        (error != std::errc() && error != std::errc::result_out_of_range))
+        return syntax;
+    if (error != std::errc() || payload > payload_mask)
+        return "a " + type + " NaN payload is at most " + hex(payload_mask, 1) + " (" +
+               std::to_string(payload_bits) + " bits); any other pattern is written bits:HEX";
+    const Bits quiet = std::bit_cast<Bits>(std::numeric_limits<T>::quiet_NaN());
+    // The quiet bit as the processor's quiet NaN has it (set in the IEEE
+    // 754-2008 encoding, clear in legacy MIPS's, whose quiet NaN has every
+    // payload bit set), the payload in place of the rest.
+    magnitude = payload == 0 ? std::bit_cast<T>(quiet)
+                             : std::bit_cast<T>((quiet & ~payload_mask) | static_cast<Bits>(payload));
+    return {};
+}
 
 template <class T>
 Problem parse_floating(std::string_view text, T &value)
@@ -309,7 +365,14 @@ Problem parse_floating(std::string_view text, T &value)
     }
     char *end = nullptr;
     errno = 0;
-    T magnitude;
+    T magnitude{};
+    if (body.rfind("nan(", 0) == 0) {
+        const Problem problem = parse_nan_payload(body, magnitude);
+        if (!problem.empty())
+            return problem;
+        value = negative ? -magnitude : magnitude;
+        return {};
+    }
     if constexpr (sizeof(T) == 4)
         magnitude = std::strtof(body.c_str(), &end);
     else
@@ -335,6 +398,10 @@ Problem parse_integer(std::string_view text, int &value)
     std::int64_t wide = 0;
     const char *begin = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
     const char *stop = text.data() + text.size();
+    // from_chars takes a minus of its own: after a plus, a second sign ("+-5")
+    // would otherwise be read as part of the number.
+    if (begin != text.data() && begin != stop && *begin == '-')
+        return "not an INTEGER";
     const auto [end, error] = std::from_chars(begin, stop, wide, 10);
     if (begin == stop || end != stop || (error != std::errc() && error != std::errc::result_out_of_range))
         return "not an INTEGER";
@@ -448,13 +515,6 @@ std::string decimal(T x)
     return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-std::string hex(std::uint64_t bits, int digits)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%0*" PRIx64, digits, bits);
-    return text;
-}
-
 std::string show(const Value &value)
 {
     switch (value.code) {
@@ -508,7 +568,9 @@ Operands, by the type the entry point takes:
                      in hexadecimal: 0x80000000 or bits:80000000
   REAL, DOUBLE       decimal (1.5, -2e-3, 1D-300), hexadecimal floating point
   PRECISION          with its binary exponent (0x1p-26, -0x1.8p3), inf, -inf,
-                     nan, -nan, -0, or a raw bit pattern: bits:0x7fc00001 (at
+                     nan, -nan, -0, a quiet NaN with a payload: nan(0x1234)
+                     (at most 0x3fffff for REAL, 0x7ffffffffffff for DOUBLE
+                     PRECISION), or a raw bit pattern: bits:0x7fc00001 (at
                      most 8 hexadecimal digits for REAL, 16 for DOUBLE
                      PRECISION). A decimal REAL is rounded once, to REAL.
   COMPLEX            (re,im), each part a REAL as above; quote it for the
@@ -527,8 +589,9 @@ Options:
   --version        the loaded library's version, build stamp and file
 
 Exit status: 0 result printed; 1 the library could not be loaded or lacks
-the entry point; 2 bad usage: unknown name, wrong operand count, an operand
-that cannot be read, or a precondition of the entry point not met.
+the entry point, or the output could not be written; 2 bad usage: unknown
+name, wrong operand count, an operand that cannot be read, a precondition of
+the entry point not met, or anything after --list, --help or --version.
 )";
 
 int usage_error(const std::string &message)
@@ -560,17 +623,22 @@ std::string suggestions(std::string_view given)
     return found.empty() ? " (quelbin-eval --list shows them all)" : " (try: " + found + ")";
 }
 
-void *load(const char *file)
+struct Library {
+    void *handle = nullptr;
+    std::string asked_for; // the name given to the loader
+};
+
+Library load(const std::string &file)
 {
-    void *library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        std::fprintf(stderr, "quelbin-eval: cannot load %s: %s\n", file, dlerror());
-    return library;
+    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        std::fprintf(stderr, "quelbin-eval: cannot load %s: %s\n", file.c_str(), dlerror());
+    return {handle, file};
 }
 
 // Without --library: the copy beside this program (the build tree), the one
 // in the library directory of its installation, then the loader's search.
-void *load_default()
+Library load_default()
 {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -581,38 +649,54 @@ void *load_default()
              {directory + default_library,
               directory + QB_BIN_TO_LIB + "/" + default_library}) {
             if (access(candidate.c_str(), F_OK) == 0)
-                return load(candidate.c_str());
+                return load(candidate);
         }
     }
     return load(default_library);
 }
 
-// The file the entry points were found in.
-std::string loaded_file(void *symbol)
+// The file the loader took for the library: its own record of the object,
+// which names the file whether or not the library has the symbols this
+// program looks for.
+std::string loaded_file(const Library &library)
 {
-    Dl_info info;
-    if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr)
-        return "?";
-    char real[4096];
-    return realpath(info.dli_fname, real) != nullptr ? real : info.dli_fname;
+    const char *name = library.asked_for.c_str();
+    link_map *map = nullptr;
+    if (dlinfo(library.handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr &&
+        map->l_name[0] != '\0')
+        name = map->l_name;
+    char real[PATH_MAX];
+    return realpath(name, real) != nullptr ? real : name;
 }
 
-} // namespace
+// Loads the library: the one given with --library, else the default.
+Library load_library(const char *library_file)
+{
+    return library_file ? load(library_file) : load_default();
+}
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const char *library_file = nullptr;
     if (arguments.size() >= 1 && arguments[0] == "--library") {
-        if (arguments.size() < 2)
+        // An empty name would make the loader hand back this program itself.
+        if (arguments.size() < 2 || arguments[1].empty())
             return usage_error("--library needs a file name");
         library_file = argv[2];
         arguments.erase(arguments.begin(), arguments.begin() + 2);
+        if (!arguments.empty() && arguments[0] == "--library")
+            return usage_error("--library is given once");
     }
     if (arguments.empty())
         return usage_error("no entry point named (quelbin-eval --help explains)");
 
     const std::string_view command = arguments[0];
+    const bool alone = command == "--help" || command == "-h" || command == "--list" ||
+                       command == "--version";
+    if (alone && arguments.size() > 1)
+        return usage_error(std::string(command) + " takes no other argument, not '" +
+                           std::string(arguments[1]) + "'");
     if (command == "--help" || command == "-h") {
         std::fputs(help_text, stdout);
         return 0;
@@ -623,17 +707,18 @@ int main(int argc, char **argv)
         return 0;
     }
     if (command == "--version") {
-        void *library = library_file ? load(library_file) : load_default();
-        if (library == nullptr)
-            return exit_library;
-        auto version = static_cast<const char *const *>(dlsym(library, "libquelbin_ver_string"));
-        auto stamp = static_cast<const char *const *>(dlsym(library, "libquelbin_who_string"));
+        const Library library = load_library(library_file);
+        if (library.handle == nullptr)
+            return exit_failure;
+        auto version = static_cast<const char *const *>(dlsym(library.handle, "libquelbin_ver_string"));
+        auto stamp = static_cast<const char *const *>(dlsym(library.handle, "libquelbin_who_string"));
         if (version == nullptr || stamp == nullptr) {
-            std::fprintf(stderr, "quelbin-eval: the library has no identification strings\n");
-            return exit_library;
+            std::fprintf(stderr, "quelbin-eval: %s has no identification strings\n",
+                         loaded_file(library).c_str());
+            return exit_failure;
         }
         std::printf("libquelbin %s, %s\n%s\n", *version, *stamp,
-                    loaded_file(const_cast<const char **>(version)).c_str());
+                    loaded_file(library).c_str());
         return 0;
     }
     if (command.size() > 1 && command[0] == '-' &&
@@ -669,16 +754,34 @@ int main(int argc, char **argv)
         return usage_error(std::string(entry->name) + " takes exactly one character, not " +
                            std::to_string(operands[0].characters.size()));
 
-    void *library = library_file ? load(library_file) : load_default();
-    if (library == nullptr)
-        return exit_library;
-    void *symbol = dlsym(library, entry->name);
+    const Library library = load_library(library_file);
+    if (library.handle == nullptr)
+        return exit_failure;
+    void *symbol = dlsym(library.handle, entry->name);
     if (symbol == nullptr) {
         std::fprintf(stderr, "quelbin-eval: %s does not export %s\n",
-                     loaded_file(dlsym(library, "libquelbin_ver_string")).c_str(), entry->name);
-        return exit_library;
+                     loaded_file(library).c_str(), entry->name);
+        return exit_failure;
     }
     const Value value = entry->call(symbol, operands);
     std::printf("%s\n", show(value).c_str());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int status = run(argc, argv);
+    // What was printed is only delivered once the buffer is written: a full
+    // device or a closed standard output fails here, and that is a failure
+    // of the command, not a result.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::fprintf(stderr, "quelbin-eval: cannot write to standard output%s%s\n",
+                     error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+        return exit_failure;
+    }
+    return status;
 }
