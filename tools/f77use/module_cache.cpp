@@ -17,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "writing.h"
+
 namespace qb77 {
 
 namespace {
@@ -66,20 +68,6 @@ bool make_dirs(const std::string &path, std::string &problem) {
         if (slash == std::string::npos) return true;
         from = slash + 1;
     }
-}
-
-bool write_new(const std::string &path, const std::string &text, std::string &problem) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fd >= 0 && close(fd) != 0) ok = false;
-    if (!ok) problem = error_text(path);
-    return ok;
 }
 
 void remove_tree(const std::string &path) {
@@ -247,8 +235,7 @@ CacheStatus describe(const std::string &root, const std::string &compiler, const
     std::string made = kept_at + ".XXXXXX";
     int fd = identity.empty() ? -1 : mkstemp(made.data());
     if (fd >= 0) {
-        std::string text = identity + description;
-        bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        bool written = write_all(fd, identity + description);
         if (close(fd) == 0 && written && rename(made.c_str(), kept_at.c_str()) == 0) return CacheStatus::ready;
         unlink(made.c_str());
     }

@@ -132,24 +132,6 @@ bool make_dir(const std::string &path, std::string &problem) {
     return false;
 }
 
-// A new file in the private directory; never one that exists or a link.
-bool write_new(const std::string &path, const std::string &text, std::string &problem) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (!ok) problem = path + ": " + std::strerror(errno);
-    if (fd >= 0 && close(fd) != 0 && ok) {
-        ok = false;
-        problem = path + ": " + std::strerror(errno);
-    }
-    return ok;
-}
-
 std::string quoted(const std::vector<std::string> &args) {
     std::string out;
     for (const std::string &a : args) {

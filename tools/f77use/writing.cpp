@@ -164,6 +164,27 @@ bool is_copy_heading(const std::string &line) {
            line.rfind(std::string("! ") + heading_text, 0) == 0;
 }
 
+bool write_all(int fd, const std::string &text) {
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool write_new(const std::string &path, const std::string &text, std::string &problem) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && write_all(fd, text);
+    if (!ok) problem = path + ": " + std::strerror(errno);
+    if (fd >= 0 && close(fd) != 0 && ok) {
+        ok = false;
+        problem = path + ": " + std::strerror(errno);
+    }
+    return ok;
+}
+
 bool write_file(const std::string &name, const std::string &text, std::string &problem) {
     std::error_code ec;
     std::string path = name;
@@ -184,12 +205,7 @@ bool write_file(const std::string &name, const std::string &text, std::string &p
         }
         int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         bool ok = fd >= 0;
-        for (size_t done = 0; ok && done < text.size();) {
-            ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) ok = false;
-            else done += static_cast<size_t>(n);
-        }
+        ok = ok && write_all(fd, text);
         if (!ok) problem = std::strerror(errno);
         if (fd >= 0 && close(fd) != 0 && ok) {
             ok = false;
@@ -206,12 +222,7 @@ bool write_file(const std::string &name, const std::string &text, std::string &p
         return false;
     }
     bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
+    ok = ok && write_all(fd, text);
     if (ok) {
         // The target's permissions, or those a new file gets.
         struct stat st {};

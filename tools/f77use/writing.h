@@ -39,6 +39,13 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
 std::string copy_heading(const std::string &original, Form form);
 bool is_copy_heading(const std::string &line);
 
+// Writes all of `text` to an open file; false, with errno, where it cannot.
+bool write_all(int fd, const std::string &text);
+
+// Writes a new file: never one that exists, nor through a link. False, with
+// the reason (naming the file), where it cannot.
+bool write_new(const std::string &path, const std::string &text, std::string &problem);
+
 // Writes beside the target, then renames: the target is complete or untouched.
 // A symbolic link keeps pointing at its file, which is the one rewritten.
 bool write_file(const std::string &name, const std::string &text, std::string &problem);
