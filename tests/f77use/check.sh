@@ -151,6 +151,23 @@ run prog.f -o out.fifo 2>fifo.err || fail "-o a pipe: $(cat fifo.err)"
 [ -p out.fifo ] || kill "$reader" 2>/dev/null   # (replaced: nothing will write to the pipe)
 wait "$reader" || true
 [ -p out.fifo ] && grep -q 'USE QUELBIN_INTRINSICS' fifo.got || fail "-o a pipe replaced it: $(ls -l out.fifo)"
+# A UTF-8 byte-order mark, which GNU Fortran skips, stays first, ahead of the
+# unit's first statement and its USE line.
+printf '\357\273\277      PROGRAM P\n      X = AMOD(1.0, 0.1)\n      END\n' >mark.f
+run mark.f >mark.out 2>mark.err || fail "a byte-order mark: $(cat mark.err)"
+[ "$(head -c 3 mark.out | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
+  [ "$(sed -n 2p mark.out)" = '      USE QUELBIN_INTRINSICS, ONLY: AMOD' ] || fail "a byte-order mark: $(cat mark.out)"
+# What is no source is refused with the reason, and nothing is written.
+mkdir -p folder.f
+while IFS='|' read -r input message; do
+  status=0
+  run "$input" -o never.f 2>bad.err || status=$?
+  [ "$status" = 1 ] && grep -q "$input: $message" bad.err && [ ! -e never.f ] ||
+    fail "$input (status $status): $(cat bad.err)"
+done <<'INPUTS'
+folder.f|Is a directory
+/dev/zero|not a text file
+INPUTS
 # -- ends the options: a file whose name starts with '-' is a file.
 cp original.f ./-dash.f
 run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' dash.out ||

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace qb77 {
 
@@ -509,21 +510,40 @@ bool free_statements(const Program &program, const Options &options, std::vector
 }  // namespace
 
 bool read_text(const std::string &path, FileText &text, std::string &problem) {
+    // (A directory opens as a stream that reads nothing, which would be an
+    // empty source.)
+    if (struct stat st {}; stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        problem = std::strerror(EISDIR);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = std::strerror(errno);
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    // Read in blocks, so that a file that is no text (/dev/zero, a binary)
+    // is known as such at its first NUL, and one past the bound at the bound.
+    std::string data;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        std::string_view got(block, static_cast<size_t>(in.gcount()));
+        if (got.find('\0') != std::string_view::npos) {
+            problem = "not a text file";
+            return false;
+        }
+        if (data.size() + got.size() > largest_file) {
+            problem = "larger than " + std::to_string(largest_file >> 20) + " MiB, which no source is";
+            return false;
+        }
+        data += got;
+    }
     if (in.bad()) {
         problem = std::strerror(errno);
         return false;
     }
-    std::string data = buffer.str();
-    if (data.find('\0') != std::string::npos) {
-        problem = "not a text file";
-        return false;
+    if (data.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.byte_order_mark = true;
+        data.erase(0, 3);
     }
     text.path = path;
     if (data.find("\r\n") != std::string::npos) text.newline = "\r\n";

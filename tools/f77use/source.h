@@ -78,7 +78,12 @@ struct FileText {
     std::string path;
     std::vector<std::string> lines;
     std::string newline = "\n";
+    bool byte_order_mark = false;   // it began with UTF-8's, which the compiler skips
 };
+
+// The largest file read: far beyond any source, and a bound on what a device
+// or a runaway file makes this command hold.
+constexpr size_t largest_file = size_t{256} << 20;
 
 // One appearance of a file in the program text: the file prepared (instance
 // 0), or the file that one INCLUDE line names, once for each such line.

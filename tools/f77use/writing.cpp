@@ -145,6 +145,9 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
             rendered.names[i] = name_copy(in, ++named);
             if (!options.for_compiler) out = copy_heading(in.display, options.form) + nl + out;
         }
+        // A byte-order mark stays first; the compiler skips it, and its copy
+        // need not keep it.
+        if (text.byte_order_mark && !options.for_compiler) out.insert(0, "\xEF\xBB\xBF");
         rendered.first_of_text[i] = static_cast<int>(i);
         rendered.texts[i] = std::move(out);
     }

@@ -192,8 +192,14 @@ diagnostics)
     fail "compilations with -g failed"
   cmp -s debug1.o debug2.o && ! grep -q 'quelbin-gfortran\.' debug1.o && grep -q 'bad/\.\./special\.f' debug1.o ||
     fail "the debugging information names the temporary copy, or two compilations differ"
+  # A byte-order mark, in either form, compiles as with GNU Fortran.
+  printf '\357\273\277      SUBROUTINE M(X)\n      X = AMOD(X, 0.1)\n      END\n' >mark.f
+  printf '\357\273\277subroutine n(x)\n  x = amod(x, 0.1)\nend subroutine\n' >markfree.f90
+  "$wrapper" -c mark.f markfree.f90 2>mark.err && grep -q qb_amod_f mark.o && grep -q qb_amod_f markfree.o ||
+    fail "sources with a byte-order mark: $(cat mark.err)"
   # Bad command lines: GNU Fortran's answer, and no input replaced.
   cp special.f same.f
+  mkdir -p folder.f
   while IFS='|' read -r expected arguments; do
     read -r -a words <<<"$arguments"
     status=0
@@ -203,6 +209,7 @@ diagnostics)
   done <<'LINES'
 input file 'same.f' is the same as output file|-c same.f -o same.f
 input file 'same.f' is the same as output file|same.f -o ./same.f
+folder.f: Is a directory|-c folder.f
 should be a non-negative integer|-ffixed-line-length--5 -c same.f
 is bigger than 2147483647|-ffixed-line-length-99999999999 -c same.f
 LINES
