@@ -157,6 +157,14 @@ printf '\357\273\277      PROGRAM P\n      X = AMOD(1.0, 0.1)\n      END\n' >mar
 run mark.f >mark.out 2>mark.err || fail "a byte-order mark: $(cat mark.err)"
 [ "$(head -c 3 mark.out | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
   [ "$(sed -n 2p mark.out)" = '      USE QUELBIN_INTRINSICS, ONLY: AMOD' ] || fail "a byte-order mark: $(cat mark.out)"
+# An output that is a file the source includes is refused: it would be lost.
+printf "      PROGRAM P\n      INCLUDE 'decl.inc'\n      X = AMOD(1.0, 0.1)\n      END\n" >includer.f
+printf '      REAL X\n' >decl.inc
+cp decl.inc decl.orig
+status=0
+run includer.f -o decl.inc 2>decl.err || status=$?
+[ "$status" = 1 ] && grep -q 'includer.f:2: error: the output decl.inc is the file this line includes' decl.err &&
+  cmp -s decl.inc decl.orig || fail "-o an included file (status $status): $(cat decl.err)"
 # What is no source is refused with the reason, and nothing is written.
 mkdir -p folder.f
 while IFS='|' read -r input message; do

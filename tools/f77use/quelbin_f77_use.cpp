@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "prepare.h"
@@ -122,6 +123,20 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
             std::cerr << "quelbin-f77-use: " << p.diagnostics[0].message << "\n";
             return 1;
         }
+        // The output is never a file that the source includes: writing it
+        // would lose that file.
+        struct stat out {};
+        if (!in_place && !target.empty() && stat(target.c_str(), &out) == 0)
+            for (size_t i = 1; !p.refused && i < p.program.instances.size(); ++i) {
+                const qb77::Instance &in = p.program.instances[i];
+                struct stat st {};
+                if (stat(p.program.texts[in.text].path.c_str(), &st) != 0 || st.st_dev != out.st_dev ||
+                    st.st_ino != out.st_ino)
+                    continue;
+                p.diagnostics.push_back({p.program.instances[static_cast<size_t>(in.parent)].where[in.parent_line],
+                                         "the output " + target + " is the file this line includes", true});
+                p.refused = true;
+            }
         for (size_t i = 1; !p.refused && i < p.rendered.texts.size(); ++i) {
             if (p.rendered.first_of_text[i] != static_cast<int>(i)) continue;
             const qb77::Instance &in = p.program.instances[i];
