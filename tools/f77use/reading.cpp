@@ -219,6 +219,8 @@ struct Fields {
     std::string body;
 };
 
+constexpr size_t padded_width = 1000;
+
 std::optional<std::string> split_fields(const std::string &line, size_t width, Fields &fields) {
     std::string head, body;
     size_t tab = line.find('\t');
@@ -244,7 +246,13 @@ std::optional<std::string> split_fields(const std::string &line, size_t width, F
     }
     // (Digits in the label field of a continuation line label nothing.)
     if (fields.continuation) fields.label.clear();
-    if (width != no_line_limit) body.resize(width - 6, ' ');
+    // A short line reads as blanks up to its last column, which counts where
+    // a character or Hollerith constant goes on to the next line. The blanks
+    // are made up to column 1000 at most (the widest that quelbin-f77-use
+    // reads), not to a length such as GNU Fortran's largest, 2147483647, which
+    // would hold that many bytes for each line: only a constant continued from
+    // further left than that would read otherwise.
+    if (width != no_line_limit) body.resize(std::max(body.size(), std::min<size_t>(width, padded_width) - 6), ' ');
     for (char &c : body)
         if (c == '\t') c = ' ';
     fields.body = body;
