@@ -53,6 +53,100 @@ bool at(const std::string &t, size_t k, const char *word) {
     return k <= t.size() && t.compare(k, std::strlen(word), word) == 0;
 }
 
+// --- The statement lexer ----------------------------------------------------
+// A statement's text as the reader gives it (upper case, no blanks outside
+// constants, each character or Hollerith constant one '\'' mark) in tokens.
+// Fixed form has no blanks to end a keyword, so a statement's keywords and
+// the name after them are one name token (CALLSUB, DO10I): its rules match
+// a keyword as the start of the first name; the tokens after it are what the
+// rules of expressions, lists and headers read.
+struct Token {
+    enum class Kind {
+        name,       // a letter, then letters, digits, '_' and '$'
+        number,     // 12, 1.5, .5, 1.E5, 2.5D-3 (not the 1 of 1.EQ.2)
+        constant,   // a character or Hollerith constant
+        dotted,     // .AND., .EQ., .TRUE. ...
+        open,       // '(' (match: the index of its ')', or none)
+        close,      // ')'
+        symbol,     // anything else: ** :: => // and one-character ones
+    };
+    Kind kind;
+    size_t from, to;   // its characters, [from, to)
+    size_t match = std::string::npos;
+    bool is(Kind k) const { return kind == k; }
+};
+
+std::vector<Token> lex(const std::string &t) {
+    using Kind = Token::Kind;
+    std::vector<Token> out;
+    std::vector<size_t> opened;   // the open parentheses not yet closed
+    auto digits = [&](size_t k) {
+        while (k < t.size() && is_digit(t[k])) ++k;
+        return k;
+    };
+    // A dotted operator or constant at k ('.' then letters then '.'): its end, or npos.
+    auto dotted_end = [&](size_t k) {
+        size_t j = k + 1;
+        while (j < t.size() && is_alpha(t[j])) ++j;
+        return j > k + 1 && j < t.size() && t[j] == '.' ? j + 1 : std::string::npos;
+    };
+    auto exponent = [&](size_t k) {
+        if (k < t.size() && (t[k] == 'E' || t[k] == 'D' || t[k] == 'Q')) {
+            size_t j = k + 1;
+            if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+            if (j < t.size() && is_digit(t[j])) return digits(j);
+        }
+        return k;
+    };
+    for (size_t k = 0; k < t.size();) {
+        char c = t[k];
+        Token tok{Kind::symbol, k, k + 1};
+        if (is_alpha(c)) {
+            tok.kind = Kind::name;
+            tok.to = k + 1;
+            while (tok.to < t.size() && is_name_char(t[tok.to])) ++tok.to;
+        } else if (is_digit(c)) {
+            tok.kind = Kind::number;
+            tok.to = digits(k);
+            // 1.5 and 1.E5, but the 1 of 1.EQ.2 (an E or D alone between the
+            // dots is an exponent's: 1.E.2 is no operator).
+            if (tok.to < t.size() && t[tok.to] == '.') {
+                size_t end = dotted_end(tok.to);
+                bool operator_follows = end != std::string::npos &&
+                                        !(end == tok.to + 3 && (t[tok.to + 1] == 'E' || t[tok.to + 1] == 'D'));
+                if (!operator_follows) tok.to = digits(tok.to + 1);
+            }
+            tok.to = exponent(tok.to);
+        } else if (c == '.') {
+            if (size_t end = dotted_end(k); end != std::string::npos) {
+                tok.kind = Kind::dotted;
+                tok.to = end;
+            } else if (k + 1 < t.size() && is_digit(t[k + 1])) {
+                tok.kind = Kind::number;
+                tok.to = exponent(digits(k + 1));
+            }
+        } else if (c == '\'') {
+            tok.kind = Kind::constant;
+        } else if (c == '(') {
+            tok.kind = Kind::open;
+            opened.push_back(out.size());
+        } else if (c == ')') {
+            tok.kind = Kind::close;
+            if (!opened.empty()) {
+                out[opened.back()].match = out.size();
+                tok.match = opened.back();
+                opened.pop_back();
+            }
+        } else if (k + 1 < t.size()) {
+            for (const char *pair : {"**", "::", "=>", "//"})
+                if (c == pair[0] && t[k + 1] == pair[1]) tok.to = k + 2;
+        }
+        out.push_back(tok);
+        k = tok.to;
+    }
+    return out;
+}
+
 // What one program unit references and declares.
 struct Unit {
     std::string description;  // "SUBROUTINE S", "the main program", ...
@@ -100,7 +194,8 @@ struct Unit {
 class Analyser {
 public:
     // `alone`: the statement shares none of its lines with another.
-    Analyser(Unit &unit, const Statement &s, bool alone) : u(unit), st(s), t(s.text), alone_(alone) {}
+    Analyser(Unit &unit, const Statement &s, bool alone)
+        : u(unit), st(s), t(s.text), alone_(alone), tokens_(lex(s.text)) {}
 
     // Returns an error message when the statement is not Fortran 77 as read here.
     std::optional<std::string> statement(size_t from = 0);
@@ -129,6 +224,13 @@ private:
     const Statement &st;
     const std::string &t;
     bool alone_;
+    std::vector<Token> tokens_;
+
+    // The token text.
+    std::string text(const Token &tok) const { return t.substr(tok.from, tok.to - tok.from); }
+    bool is_symbol(size_t i, const char *s) const {
+        return i < tokens_.size() && tokens_[i].is(Token::Kind::symbol) && text(tokens_[i]) == s;
+    }
 
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
     bool starts(size_t k, const char *word) const { return at(t, k, word); }
@@ -167,115 +269,74 @@ private:
     std::optional<std::string> header_arguments(size_t from);
 };
 
-// Scans [from, to) for references: NAME( is a call, a bare NAME a variable
-// (or a procedure passed as an argument); numbers, dotted operators and
-// constants are stepped over. `constant`: the expression must be constant (a
-// PARAMETER value or a bound), where no library call may stand.
+// Scans the tokens in [from, to) for references: a name followed by '(' is a
+// call, a bare name a variable (or a procedure passed as an argument); a
+// component after '%' is nobody's. `constant`: the expression must be
+// constant (a PARAMETER value or a bound), where no library call may stand.
 void Analyser::expression(size_t from, size_t to, bool constant) {
+    using Kind = Token::Kind;
     to = std::min(to, t.size());
-    size_t k = from;
-    while (k < to) {
-        char c = t[k];
-        if (c == '*' && k + 1 < to && t[k + 1] == '*') {
-            note(k, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
+    const size_t n = tokens_.size();
+    size_t i = 0;
+    while (i < n && tokens_[i].from < from) ++i;
+    for (; i < n && tokens_[i].to <= to; ++i) {
+        const Token &tok = tokens_[i];
+        if (is_symbol(i, "**")) {
+            note(tok.from, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
             u.power = true;
-            k += 2;
             continue;
         }
-        if (c == '.') {
-            size_t j = k + 1;
-            while (j < to && is_alpha(t[j])) ++j;
-            if (j > k + 1 && j < to && t[j] == '.') {
-                k = j + 1;   // .AND., .EQ., .TRUE. ...
-                continue;
-            }
-            ++k;
-            while (k < to && is_digit(t[k])) ++k;
-            continue;
-        }
-        if (is_digit(c)) {
-            while (k < to && is_digit(t[k])) ++k;
-            if (k < to && t[k] == '.') {
-                size_t j = k + 1;
-                while (j < to && is_alpha(t[j])) ++j;
-                bool operator_follows = j > k + 1 && j < to && t[j] == '.' &&
-                                        !(j == k + 2 && (t[k + 1] == 'E' || t[k + 1] == 'D'));
-                if (!operator_follows) {
-                    ++k;
-                    while (k < to && is_digit(t[k])) ++k;
-                }
-            }
-            if (k < to && (t[k] == 'E' || t[k] == 'D' || t[k] == 'Q')) {
-                size_t j = k + 1;
-                if (j < to && (t[j] == '+' || t[j] == '-')) ++j;
-                if (j < to && is_digit(t[j])) {
-                    k = j;
-                    while (k < to && is_digit(t[k])) ++k;
-                }
-            }
-            continue;
-        }
-        if (!is_alpha(c)) {
-            ++k;
-            continue;
-        }
-        size_t end = std::min(name_end(k), to);
-        if (k > 0 && t[k - 1] == '%') {
-            k = end;   // a component of a structure, no name of the unit
-            continue;
-        }
-        std::string name = t.substr(k, end - k);
-        bool call = end < to && t[end] == '(';
+        if (!tok.is(Kind::name) || (i > 0 && is_symbol(i - 1, "%"))) continue;
+        const size_t k = tok.from;
+        std::string name = text(tok);
         const Routed *r = find_routed(name);
-        size_t close = call ? match_paren(end) : std::string::npos;
-        if (call && (close == std::string::npos || close >= to)) {
-            k = end;
-            continue;
-        }
-        if (call && r) {
-            int count = 1;
-            if (close == end + 1) count = 0;
-            for (size_t j = end + 1, depth = 0; j < close; ++j) {
-                if (t[j] == '(') ++depth;
-                else if (t[j] == ')') --depth;
-                else if (t[j] == ',' && depth == 0) ++count;
-            }
-            if (constant) {
-                u.in_declaration.emplace(name, line_at(k));
-            } else {
-                u.referenced.emplace(name, line_at(k));
-                if (count < r->fewest || count > r->most) {
-                    // Noted once the name is known to be the intrinsic's, not an array's.
-                    std::string range = r->fewest == r->most
-                                            ? std::to_string(r->fewest)
-                                            : std::to_string(r->fewest) + " to " + std::to_string(r->most);
-                    u.miscounted.push_back(
-                        {name, line_at(k), name + " with " + std::to_string(count) +
-                                               (count == 1 ? " argument" : " arguments") +
-                                               " stays with the compiler (the module takes " + range +
-                                               ")"});
+        bool call = i + 1 < n && tokens_[i + 1].is(Kind::open);
+        if (call) {
+            const size_t open = i + 1, close = tokens_[open].match;
+            if (close == std::string::npos || tokens_[close].to > to) continue;   // (cut short)
+            if (r) {
+                // The arguments: the commas outside inner parentheses.
+                int count = close == open + 1 ? 0 : 1;
+                for (size_t j = open + 1; j < close; ++j) {
+                    if (tokens_[j].is(Kind::open) && tokens_[j].match != std::string::npos) j = tokens_[j].match;
+                    else if (is_symbol(j, ",")) ++count;
                 }
+                if (constant) {
+                    u.in_declaration.emplace(name, line_at(k));
+                } else {
+                    u.referenced.emplace(name, line_at(k));
+                    if (count < r->fewest || count > r->most) {
+                        // Noted once the name is known to be the intrinsic's, not an array's.
+                        std::string range = r->fewest == r->most
+                                                ? std::to_string(r->fewest)
+                                                : std::to_string(r->fewest) + " to " + std::to_string(r->most);
+                        u.miscounted.push_back(
+                            {name, line_at(k), name + " with " + std::to_string(count) +
+                                                   (count == 1 ? " argument" : " arguments") +
+                                                   " stays with the compiler (the module takes " + range +
+                                                   ")"});
+                    }
+                }
+            } else if (is_gnu_intrinsic(name)) {
+                if (find_top(':', tokens_[open].to, tokens_[close].from) != std::string::npos)
+                    u.declared.insert(name);   // a substring: the name is a CHARACTER variable's
+                else if (constant)
+                    u.gnu_in_constant.emplace(name, line_at(k));
+                else
+                    u.gnu_called.emplace(name, line_at(k));
             }
-        } else if (call && is_gnu_intrinsic(name)) {
-            if (find_top(':', end + 1, close) != std::string::npos)
-                u.declared.insert(name);   // a substring: the name is a CHARACTER variable's
-            else if (constant)
-                u.gnu_in_constant.emplace(name, line_at(k));
-            else
-                u.gnu_called.emplace(name, line_at(k));
-        } else if (!call && r) {
-            char before = k > 0 ? t[k - 1] : '\0';
-            char after = end < t.size() ? t[end] : '\0';
-            bool argument = (before == '(' || before == ',') && (after == ')' || after == ',');
+        } else if (r) {
+            bool argument = i > 0 && (tokens_[i - 1].is(Kind::open) || is_symbol(i - 1, ",")) && i + 1 < n &&
+                            (tokens_[i + 1].is(Kind::close) || is_symbol(i + 1, ","));
             if (u.intrinsic.count(name) && argument) {
                 note(k, name + " is passed as an actual argument: the compiler's intrinsic is passed");
                 u.passed.insert(name);
-            } else
+            } else {
                 u.declared.insert(name);   // a variable of the unit
-        } else if (!call && is_gnu_intrinsic(name)) {
+            }
+        } else if (is_gnu_intrinsic(name)) {
             u.declared.insert(name);   // a variable of the unit (or a procedure it passes)
         }
-        k = end;
     }
 }
 
