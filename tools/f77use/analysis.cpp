@@ -744,53 +744,68 @@ bool has_top_equals(const std::string &t) {
 }
 
 Header header(const std::string &t) {
+    using Kind = Token::Kind;
     Header h;
-    auto named = [&](const char *kind, size_t from) {
+    const std::vector<Token> tokens = lex(t);
+    // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' outside parentheses, and
+    // begin with a name (in which fixed form runs the keywords together).
+    if (has_top_equals(t) || tokens.empty() || !tokens[0].is(Kind::name)) return h;
+    // The unit's name: the rest of the name token whose keyword ends at `from`.
+    auto named = [&](const char *kind, size_t from, size_t token_end) {
         h.is_header = true;
         h.kind = kind;
         h.name_from = from;
-        size_t end = from;
-        while (end < t.size() && is_name_char(t[end])) ++end;
-        h.name_to = end;
-        h.rest = end;
+        h.name_to = h.rest = token_end;
         return h;
     };
-    // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' at depth 0.
-    if (has_top_equals(t)) return h;
-    if (t.rfind("PROGRAM", 0) == 0 && t.size() > 7) return named("PROGRAM", 7);
-    if (t.rfind("BLOCKDATA", 0) == 0) return named("BLOCK DATA", 9);
-    // Prefixes of Fortran 90 and later, then a type for a FUNCTION.
+    const size_t first_end = tokens[0].to;
+    if (at(t, 0, "PROGRAM") && first_end > 7) return named("PROGRAM", 7, first_end);
+    if (at(t, 0, "BLOCKDATA")) return named("BLOCK DATA", 9, first_end);
+    // Prefixes of Fortran 90 and later (before a SUBROUTINE, or a FUNCTION
+    // further on), then a type for a FUNCTION.
     size_t k = 0;
     for (bool again = true; again;) {
         again = false;
         for (const char *p : {"RECURSIVE", "PURE", "ELEMENTAL", "IMPURE", "MODULE"}) {
             size_t n = std::strlen(p);
-            if (at(t, k, p) && (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
+            if (k + n < first_end && at(t, k, p) &&
+                (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
                 k += n;
                 again = true;
             }
         }
     }
-    if (at(t, k, "SUBROUTINE") && t.size() > k + 10) return named("SUBROUTINE", k + 10);
+    if (at(t, k, "SUBROUTINE") && first_end > k + 10) return named("SUBROUTINE", k + 10, first_end);
+    // Where FUNCTION must stand: on in the first name, or the name after the
+    // type's length or kind (REAL*8, CHARACTER*(*), INTEGER(KIND=8)).
+    size_t token = 0, token_end = first_end;
     for (const char *w : type_words) {
         if (!at(t, k, w)) continue;
         k += std::strlen(w);
-        if (k < t.size() && t[k] == '*') {
-            ++k;
-            if (k < t.size() && t[k] == '(') {
-                while (k < t.size() && t[k] != ')') ++k;
-                ++k;
-            } else {
-                while (k < t.size() && is_digit(t[k])) ++k;
-            }
-        } else if (k < t.size() && t[k] == '(') {
-            while (k < t.size() && t[k] != ')') ++k;
-            ++k;
+        if (k < first_end) break;   // DOUBLEPRECISIONFUNCTIONF: on in the same name
+        size_t next = 1;
+        if (next < tokens.size() && t[tokens[next].from] == '*' && tokens[next].is(Kind::symbol)) {
+            ++next;
+            if (next < tokens.size() && tokens[next].is(Kind::number)) ++next;
+            else if (next < tokens.size() && tokens[next].is(Kind::open) && tokens[next].match != std::string::npos)
+                next = tokens[next].match + 1;
+            else
+                return h;
+        } else if (next < tokens.size() && tokens[next].is(Kind::open)) {
+            if (tokens[next].match == std::string::npos) return h;   // (cut short: INTEGER()
+            next = tokens[next].match + 1;
         }
+        if (next >= tokens.size() || !tokens[next].is(Kind::name)) return h;
+        token = next;
+        k = tokens[next].from;
+        token_end = tokens[next].to;
         break;
     }
-    if (at(t, k, "FUNCTION") && t.find('(', k) != std::string::npos)
-        return named("FUNCTION", k + 8);
+    // FUNCTION F, with a '(' after it (its dummy arguments).
+    bool parenthesis_follows = false;
+    for (size_t i = token + 1; i < tokens.size(); ++i) parenthesis_follows |= tokens[i].is(Kind::open);
+    if (at(t, k, "FUNCTION") && token_end > k + 8 && parenthesis_follows)
+        return named("FUNCTION", k + 8, token_end);
     return h;
 }
 
