@@ -235,22 +235,31 @@ private:
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
     bool starts(size_t k, const char *word) const { return at(t, k, word); }
 
-    size_t match_paren(size_t open) const {
-        int depth = 0;
-        for (size_t k = open; k < t.size(); ++k) {
-            if (t[k] == '(') ++depth;
-            if (t[k] == ')' && --depth == 0) return k;
-        }
-        return std::string::npos;
+    // The token that starts at character k, or npos.
+    size_t token_at(size_t k) const {
+        auto i = std::lower_bound(tokens_.begin(), tokens_.end(), k,
+                                  [](const Token &tok, size_t at) { return tok.from < at; });
+        return i != tokens_.end() && i->from == k ? static_cast<size_t>(i - tokens_.begin()) : std::string::npos;
     }
 
-    // The index of c at parenthesis depth 0 in [from, to), or npos.
+    // The ')' of the '(' at character `open`, or npos (none there, or not closed).
+    size_t match_paren(size_t open) const {
+        size_t i = token_at(open);
+        if (i == std::string::npos || !tokens_[i].is(Token::Kind::open) || tokens_[i].match == std::string::npos)
+            return std::string::npos;
+        return tokens_[tokens_[i].match].from;
+    }
+
+    // The first symbol that begins with c (',', '=' or ':', so also '=>' and
+    // '::') outside the parentheses opened in [from, to), or npos.
     size_t find_top(char c, size_t from, size_t to = std::string::npos) const {
         int depth = 0;
-        for (size_t k = from; k < std::min(to, t.size()); ++k) {
-            if (t[k] == '(') ++depth;
-            else if (t[k] == ')') --depth;
-            else if (t[k] == c && depth == 0) return k;
+        for (size_t i = 0; i < tokens_.size() && tokens_[i].from < std::min(to, t.size()); ++i) {
+            const Token &tok = tokens_[i];
+            if (tok.from < from) continue;
+            if (tok.is(Token::Kind::open)) ++depth;
+            else if (tok.is(Token::Kind::close)) --depth;
+            else if (tok.is(Token::Kind::symbol) && t[tok.from] == c && depth == 0) return tok.from;
         }
         return std::string::npos;
     }
