@@ -486,14 +486,34 @@ const char *const type_words[] = {"DOUBLEPRECISION", "DOUBLECOMPLEX", "CHARACTER
                                   "COMPLEX", "LOGICAL", "REAL", "BYTE"};
 
 std::optional<std::string> Analyser::statement(size_t k) {
+    using Kind = Token::Kind;
+    const size_t first = token_at(k);
+    if (first == std::string::npos || !tokens_[first].is(Kind::name))
+        return std::string(find_top('=', k) != std::string::npos ? "an assignment to no name"
+                                                                 : "not a statement of Fortran 77 that this command knows");
+    // A statement's keyword: the start of its first name, which in fixed form
+    // runs on into the name after it (CALLSUB, DO10I); "KEYWORD(" is the
+    // keyword alone and a '(' after it, "KEYWORD::" the same with '::'.
+    auto word = [&](const char *w) {
+        std::string keyword = w;
+        std::string after;
+        for (const char *tail : {"(", "::"})
+            if (keyword.size() > std::strlen(tail) &&
+                keyword.compare(keyword.size() - std::strlen(tail), std::string::npos, tail) == 0) {
+                after = tail;
+                keyword.erase(keyword.size() - after.size());
+            }
+        if (!at(t, k, keyword.c_str()) || tokens_[first].to < k + keyword.size()) return false;
+        if (after.empty()) return true;
+        return tokens_[first].to == k + keyword.size() && first + 1 < tokens_.size() &&
+               t.compare(tokens_[first + 1].from, tokens_[first + 1].to - tokens_[first + 1].from, after) == 0;
+    };
     // A construct name (LOOP: DO I = 1, N) names no procedure.
-    if (size_t end = name_end(k); end > k && is_alpha(t[k]) && end < t.size() && t[end] == ':' &&
-                                  !starts(end, "::"))
-        return statement(end + 1);
+    if (is_symbol(first + 1, ":")) return statement(tokens_[first + 1].to);
     // IF (condition) statement, IF (e) l1, l2, l3, IF (condition) THEN.
-    for (const char *word : {"IF(", "ELSEIF("}) {
-        size_t open = k + std::strlen(word) - 1;
-        if (!starts(k, word)) continue;
+    for (const char *keyword : {"IF(", "ELSEIF("}) {
+        size_t open = k + std::strlen(keyword) - 1;
+        if (!word(keyword)) continue;
         size_t close = match_paren(open);
         if (close == std::string::npos) return std::string("a '(' is not closed");
         if (close + 1 < t.size() && t[close + 1] == '=') break;   // an array element IF(I) = ...
@@ -508,7 +528,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
     size_t equals = find_top('=', k);
     if (equals != std::string::npos && t.find("::", k) == std::string::npos) {
         size_t comma = find_top(',', equals + 1);
-        if (starts(k, "DO") && comma != std::string::npos) {
+        if (word("DO") && comma != std::string::npos) {
             // DO [label[,]] variable = first, last [, step]
             size_t v = k + 2;
             while (v < equals && is_digit(t[v])) ++v;
@@ -547,7 +567,6 @@ std::optional<std::string> Analyser::statement(size_t k) {
         }
     }
 
-    auto word = [&](const char *w) { return starts(k, w); };
     auto after = [&](const char *w) { return k + std::strlen(w); };
 
     if (word("ENDIF") || word("ENDDO") || word("ELSE") || word("CONTINUE") ||
