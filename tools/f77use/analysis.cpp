@@ -1171,33 +1171,37 @@ void UnitReader::finish(Unit &u) {
                            (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
         std::string external = ": declared EXTERNAL in " + u.description + ", so that the program's own " +
                                name + " is called";
-        if (u.gnu_in_constant.count(name))
+        // Where the program would have its own, what keeps GNU Fortran's.
+        bool wanted = options_.external.count(name) || defined_.count(name);
+        if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
+            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
+                           "keep-gnu-intrinsics)");
+        else if (!wanted)
+            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
+                              "called in " + u.description + " (" + o + "external=" + name +
+                              " makes it the program's own)");
+        else if (u.gnu_in_constant.count(name))
             note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
                               "called in " + u.description);
         else if (u.implicit_none && !u.typed_names.count(name))
             note(line, what + ", and has no type in " + u.description +
                            " under IMPLICIT NONE: GNU Fortran's is called there");
-        else if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
-            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
-                           "keep-gnu-intrinsics)");
-        else if (options_.external.count(name) || defined_.count(name)) {
+        else {
             note(line, what + external + (defined_.count(name) ? "" : " (" + o + "external)"));
             externals.push_back(name);
             continue;
-        } else {
-            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
-                              "called in " + u.description + " (" + o + "external=" + name +
-                              " makes it the program's own)");
         }
         left(name, "GNU Fortran's");
     }
-    for (const auto &[name, line] : u.gnu_in_constant)
-        if (!u.gnu_called.count(name) && !u.declared.count(name))
-        {
+    // (Used only where a constant is needed, it is GNU Fortran's, as it is
+    // anyway where the program has no function of the name.)
+    for (const auto &[name, line] : u.gnu_in_constant) {
+        if (u.gnu_called.count(name) || u.declared.count(name)) continue;
+        if (defined_.count(name) || options_.external.count(name))
             note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
                               "constant is needed: GNU Fortran's is called in " + u.description);
-            left(name, "GNU Fortran's");
-        }
+        left(name, "GNU Fortran's");
+    }
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;
