@@ -156,6 +156,7 @@ struct Unit {
     bool implicit_none = false;
     bool complex = false;     // it declares something COMPLEX
     bool power = false;       // it has the ** operator
+    bool uses_modules = false;   // a USE statement of another module
     bool prepared = false;    // it already uses the module
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
@@ -1036,6 +1037,8 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR" || used == "QUELBIN_REAL_SQRT" ||
             used == "QUELBIN_REAL_SQRT_CBR")
             u.prepared = true;
+        else
+            u.uses_modules = true;
         return true;
     }
     if (t.rfind("IMPLICIT", 0) == 0 && !has_top_equals(t)) {
@@ -1177,9 +1180,10 @@ void UnitReader::finish(Unit &u) {
             note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
                            "keep-gnu-intrinsics)");
         else if (!wanted)
-            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
-                              "called in " + u.description + " (" + o + "external=" + name +
-                              " makes it the program's own)");
+            note(line, what + ", and this file defines no external procedure of that name: GNU Fortran's is "
+                              "called in " + u.description +
+                              (u.uses_modules ? ", unless a module it uses has one" : "") + " (" + o +
+                              "external=" + name + " makes it the program's own)");
         else if (u.gnu_in_constant.count(name))
             note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
                               "called in " + u.description);
