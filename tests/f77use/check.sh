@@ -131,6 +131,17 @@ status=0
 run src/main.f -o out/main.f 2>foreign.err || status=$?
 [ "$status" = 1 ] && grep -q 'a file this command did not write' foreign.err &&
   cmp -s out/main.f main.before || fail "a foreign file in the copy's place (status $status): $(cat foreign.err)"
+# A copy's name that the INCLUDE line's indent leaves no room for: the line
+# starts in column 1 (GNU Fortran reads it there too); with no room even so,
+# the input is refused.
+long=include-of-a-name-that-fills-the-columns-of-its-line.inc
+printf '      PROGRAM P\n      CALL T(1.0)\n      END\n      INCLUDE '"'$long'"'\n' >src/long.f
+cp src/subs.inc "src/$long"
+run src/long.f -o out/l.f 2>long.err && grep -qx "INCLUDE 'l.f.1.$long'" out/l.f ||
+  fail "a long copy's name: $(cat long.err out/l.f)"
+status=0
+run src/long.f -o out/a-longer-name.f 2>longer.err || status=$?
+[ "$status" = 1 ] && grep -q 'would pass column 72' longer.err || fail "a copy's name past column 72 (status $status)"
 # An included file that cannot be read is named (not for root, who reads it anyway).
 if [ "$(id -u)" != 0 ]; then
   cp src/main.f locked.f

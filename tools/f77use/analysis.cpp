@@ -53,6 +53,100 @@ bool at(const std::string &t, size_t k, const char *word) {
     return k <= t.size() && t.compare(k, std::strlen(word), word) == 0;
 }
 
+// --- The statement lexer ----------------------------------------------------
+// A statement's text as the reader gives it (upper case, no blanks outside
+// constants, each character or Hollerith constant one '\'' mark) in tokens.
+// Fixed form has no blanks to end a keyword, so a statement's keywords and
+// the name after them are one name token (CALLSUB, DO10I): its rules match
+// a keyword as the start of the first name; the tokens after it are what the
+// rules of expressions, lists and headers read.
+struct Token {
+    enum class Kind {
+        name,       // a letter, then letters, digits, '_' and '$'
+        number,     // 12, 1.5, .5, 1.E5, 2.5D-3 (not the 1 of 1.EQ.2)
+        constant,   // a character or Hollerith constant
+        dotted,     // .AND., .EQ., .TRUE. ...
+        open,       // '(' (match: the index of its ')', or none)
+        close,      // ')'
+        symbol,     // anything else: ** :: => // and one-character ones
+    };
+    Kind kind;
+    size_t from, to;   // its characters, [from, to)
+    size_t match = std::string::npos;
+    bool is(Kind k) const { return kind == k; }
+};
+
+std::vector<Token> lex(const std::string &t) {
+    using Kind = Token::Kind;
+    std::vector<Token> out;
+    std::vector<size_t> opened;   // the open parentheses not yet closed
+    auto digits = [&](size_t k) {
+        while (k < t.size() && is_digit(t[k])) ++k;
+        return k;
+    };
+    // A dotted operator or constant at k ('.' then letters then '.'): its end, or npos.
+    auto dotted_end = [&](size_t k) {
+        size_t j = k + 1;
+        while (j < t.size() && is_alpha(t[j])) ++j;
+        return j > k + 1 && j < t.size() && t[j] == '.' ? j + 1 : std::string::npos;
+    };
+    auto exponent = [&](size_t k) {
+        if (k < t.size() && (t[k] == 'E' || t[k] == 'D' || t[k] == 'Q')) {
+            size_t j = k + 1;
+            if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+            if (j < t.size() && is_digit(t[j])) return digits(j);
+        }
+        return k;
+    };
+    for (size_t k = 0; k < t.size();) {
+        char c = t[k];
+        Token tok{Kind::symbol, k, k + 1};
+        if (is_alpha(c)) {
+            tok.kind = Kind::name;
+            tok.to = k + 1;
+            while (tok.to < t.size() && is_name_char(t[tok.to])) ++tok.to;
+        } else if (is_digit(c)) {
+            tok.kind = Kind::number;
+            tok.to = digits(k);
+            // 1.5 and 1.E5, but the 1 of 1.EQ.2 (an E or D alone between the
+            // dots is an exponent's: 1.E.2 is no operator).
+            if (tok.to < t.size() && t[tok.to] == '.') {
+                size_t end = dotted_end(tok.to);
+                bool operator_follows = end != std::string::npos &&
+                                        !(end == tok.to + 3 && (t[tok.to + 1] == 'E' || t[tok.to + 1] == 'D'));
+                if (!operator_follows) tok.to = digits(tok.to + 1);
+            }
+            tok.to = exponent(tok.to);
+        } else if (c == '.') {
+            if (size_t end = dotted_end(k); end != std::string::npos) {
+                tok.kind = Kind::dotted;
+                tok.to = end;
+            } else if (k + 1 < t.size() && is_digit(t[k + 1])) {
+                tok.kind = Kind::number;
+                tok.to = exponent(digits(k + 1));
+            }
+        } else if (c == '\'') {
+            tok.kind = Kind::constant;
+        } else if (c == '(') {
+            tok.kind = Kind::open;
+            opened.push_back(out.size());
+        } else if (c == ')') {
+            tok.kind = Kind::close;
+            if (!opened.empty()) {
+                out[opened.back()].match = out.size();
+                tok.match = opened.back();
+                opened.pop_back();
+            }
+        } else if (k + 1 < t.size()) {
+            for (const char *pair : {"**", "::", "=>", "//"})
+                if (c == pair[0] && t[k + 1] == pair[1]) tok.to = k + 2;
+        }
+        out.push_back(tok);
+        k = tok.to;
+    }
+    return out;
+}
+
 // What one program unit references and declares.
 struct Unit {
     std::string description;  // "SUBROUTINE S", "the main program", ...
@@ -62,6 +156,7 @@ struct Unit {
     bool implicit_none = false;
     bool complex = false;     // it declares something COMPLEX
     bool power = false;       // it has the ** operator
+    bool uses_modules = false;   // a USE statement of another module
     bool prepared = false;    // it already uses the module
     bool opaque = false;      // holds what this command does not read: left as it is
     int depth = 0;            // of units and interface blocks inside an opaque one
@@ -100,7 +195,8 @@ struct Unit {
 class Analyser {
 public:
     // `alone`: the statement shares none of its lines with another.
-    Analyser(Unit &unit, const Statement &s, bool alone) : u(unit), st(s), t(s.text), alone_(alone) {}
+    Analyser(Unit &unit, const Statement &s, bool alone)
+        : u(unit), st(s), t(s.text), alone_(alone), tokens_(lex(s.text)) {}
 
     // Returns an error message when the statement is not Fortran 77 as read here.
     std::optional<std::string> statement(size_t from = 0);
@@ -129,26 +225,42 @@ private:
     const Statement &st;
     const std::string &t;
     bool alone_;
+    std::vector<Token> tokens_;
+
+    // The token text.
+    std::string text(const Token &tok) const { return t.substr(tok.from, tok.to - tok.from); }
+    bool is_symbol(size_t i, const char *s) const {
+        return i < tokens_.size() && tokens_[i].is(Token::Kind::symbol) && text(tokens_[i]) == s;
+    }
 
     size_t line_at(size_t k) const { return st.lines[std::min(k, st.lines.size() - 1)]; }
     bool starts(size_t k, const char *word) const { return at(t, k, word); }
 
-    size_t match_paren(size_t open) const {
-        int depth = 0;
-        for (size_t k = open; k < t.size(); ++k) {
-            if (t[k] == '(') ++depth;
-            if (t[k] == ')' && --depth == 0) return k;
-        }
-        return std::string::npos;
+    // The token that starts at character k, or npos.
+    size_t token_at(size_t k) const {
+        auto i = std::lower_bound(tokens_.begin(), tokens_.end(), k,
+                                  [](const Token &tok, size_t at) { return tok.from < at; });
+        return i != tokens_.end() && i->from == k ? static_cast<size_t>(i - tokens_.begin()) : std::string::npos;
     }
 
-    // The index of c at parenthesis depth 0 in [from, to), or npos.
+    // The ')' of the '(' at character `open`, or npos (none there, or not closed).
+    size_t match_paren(size_t open) const {
+        size_t i = token_at(open);
+        if (i == std::string::npos || !tokens_[i].is(Token::Kind::open) || tokens_[i].match == std::string::npos)
+            return std::string::npos;
+        return tokens_[tokens_[i].match].from;
+    }
+
+    // The first symbol that begins with c (',', '=' or ':', so also '=>' and
+    // '::') outside the parentheses opened in [from, to), or npos.
     size_t find_top(char c, size_t from, size_t to = std::string::npos) const {
         int depth = 0;
-        for (size_t k = from; k < std::min(to, t.size()); ++k) {
-            if (t[k] == '(') ++depth;
-            else if (t[k] == ')') --depth;
-            else if (t[k] == c && depth == 0) return k;
+        for (size_t i = 0; i < tokens_.size() && tokens_[i].from < std::min(to, t.size()); ++i) {
+            const Token &tok = tokens_[i];
+            if (tok.from < from) continue;
+            if (tok.is(Token::Kind::open)) ++depth;
+            else if (tok.is(Token::Kind::close)) --depth;
+            else if (tok.is(Token::Kind::symbol) && t[tok.from] == c && depth == 0) return tok.from;
         }
         return std::string::npos;
     }
@@ -167,115 +279,74 @@ private:
     std::optional<std::string> header_arguments(size_t from);
 };
 
-// Scans [from, to) for references: NAME( is a call, a bare NAME a variable
-// (or a procedure passed as an argument); numbers, dotted operators and
-// constants are stepped over. `constant`: the expression must be constant (a
-// PARAMETER value or a bound), where no library call may stand.
+// Scans the tokens in [from, to) for references: a name followed by '(' is a
+// call, a bare name a variable (or a procedure passed as an argument); a
+// component after '%' is nobody's. `constant`: the expression must be
+// constant (a PARAMETER value or a bound), where no library call may stand.
 void Analyser::expression(size_t from, size_t to, bool constant) {
+    using Kind = Token::Kind;
     to = std::min(to, t.size());
-    size_t k = from;
-    while (k < to) {
-        char c = t[k];
-        if (c == '*' && k + 1 < to && t[k + 1] == '*') {
-            note(k, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
+    const size_t n = tokens_.size();
+    size_t i = 0;
+    while (i < n && tokens_[i].from < from) ++i;
+    for (; i < n && tokens_[i].to <= to; ++i) {
+        const Token &tok = tokens_[i];
+        if (is_symbol(i, "**")) {
+            note(tok.from, "'**' stays with the compiler (no module can redefine an intrinsic operator)");
             u.power = true;
-            k += 2;
             continue;
         }
-        if (c == '.') {
-            size_t j = k + 1;
-            while (j < to && is_alpha(t[j])) ++j;
-            if (j > k + 1 && j < to && t[j] == '.') {
-                k = j + 1;   // .AND., .EQ., .TRUE. ...
-                continue;
-            }
-            ++k;
-            while (k < to && is_digit(t[k])) ++k;
-            continue;
-        }
-        if (is_digit(c)) {
-            while (k < to && is_digit(t[k])) ++k;
-            if (k < to && t[k] == '.') {
-                size_t j = k + 1;
-                while (j < to && is_alpha(t[j])) ++j;
-                bool operator_follows = j > k + 1 && j < to && t[j] == '.' &&
-                                        !(j == k + 2 && (t[k + 1] == 'E' || t[k + 1] == 'D'));
-                if (!operator_follows) {
-                    ++k;
-                    while (k < to && is_digit(t[k])) ++k;
-                }
-            }
-            if (k < to && (t[k] == 'E' || t[k] == 'D' || t[k] == 'Q')) {
-                size_t j = k + 1;
-                if (j < to && (t[j] == '+' || t[j] == '-')) ++j;
-                if (j < to && is_digit(t[j])) {
-                    k = j;
-                    while (k < to && is_digit(t[k])) ++k;
-                }
-            }
-            continue;
-        }
-        if (!is_alpha(c)) {
-            ++k;
-            continue;
-        }
-        size_t end = std::min(name_end(k), to);
-        if (k > 0 && t[k - 1] == '%') {
-            k = end;   // a component of a structure, no name of the unit
-            continue;
-        }
-        std::string name = t.substr(k, end - k);
-        bool call = end < to && t[end] == '(';
+        if (!tok.is(Kind::name) || (i > 0 && is_symbol(i - 1, "%"))) continue;
+        const size_t k = tok.from;
+        std::string name = text(tok);
         const Routed *r = find_routed(name);
-        size_t close = call ? match_paren(end) : std::string::npos;
-        if (call && (close == std::string::npos || close >= to)) {
-            k = end;
-            continue;
-        }
-        if (call && r) {
-            int count = 1;
-            if (close == end + 1) count = 0;
-            for (size_t j = end + 1, depth = 0; j < close; ++j) {
-                if (t[j] == '(') ++depth;
-                else if (t[j] == ')') --depth;
-                else if (t[j] == ',' && depth == 0) ++count;
-            }
-            if (constant) {
-                u.in_declaration.emplace(name, line_at(k));
-            } else {
-                u.referenced.emplace(name, line_at(k));
-                if (count < r->fewest || count > r->most) {
-                    // Noted once the name is known to be the intrinsic's, not an array's.
-                    std::string range = r->fewest == r->most
-                                            ? std::to_string(r->fewest)
-                                            : std::to_string(r->fewest) + " to " + std::to_string(r->most);
-                    u.miscounted.push_back(
-                        {name, line_at(k), name + " with " + std::to_string(count) +
-                                               (count == 1 ? " argument" : " arguments") +
-                                               " stays with the compiler (the module takes " + range +
-                                               ")"});
+        bool call = i + 1 < n && tokens_[i + 1].is(Kind::open);
+        if (call) {
+            const size_t open = i + 1, close = tokens_[open].match;
+            if (close == std::string::npos || tokens_[close].to > to) continue;   // (cut short)
+            if (r) {
+                // The arguments: the commas outside inner parentheses.
+                int count = close == open + 1 ? 0 : 1;
+                for (size_t j = open + 1; j < close; ++j) {
+                    if (tokens_[j].is(Kind::open) && tokens_[j].match != std::string::npos) j = tokens_[j].match;
+                    else if (is_symbol(j, ",")) ++count;
                 }
+                if (constant) {
+                    u.in_declaration.emplace(name, line_at(k));
+                } else {
+                    u.referenced.emplace(name, line_at(k));
+                    if (count < r->fewest || count > r->most) {
+                        // Noted once the name is known to be the intrinsic's, not an array's.
+                        std::string range = r->fewest == r->most
+                                                ? std::to_string(r->fewest)
+                                                : std::to_string(r->fewest) + " to " + std::to_string(r->most);
+                        u.miscounted.push_back(
+                            {name, line_at(k), name + " with " + std::to_string(count) +
+                                                   (count == 1 ? " argument" : " arguments") +
+                                                   " stays with the compiler (the module takes " + range +
+                                                   ")"});
+                    }
+                }
+            } else if (is_gnu_intrinsic(name)) {
+                if (find_top(':', tokens_[open].to, tokens_[close].from) != std::string::npos)
+                    u.declared.insert(name);   // a substring: the name is a CHARACTER variable's
+                else if (constant)
+                    u.gnu_in_constant.emplace(name, line_at(k));
+                else
+                    u.gnu_called.emplace(name, line_at(k));
             }
-        } else if (call && is_gnu_intrinsic(name)) {
-            if (find_top(':', end + 1, close) != std::string::npos)
-                u.declared.insert(name);   // a substring: the name is a CHARACTER variable's
-            else if (constant)
-                u.gnu_in_constant.emplace(name, line_at(k));
-            else
-                u.gnu_called.emplace(name, line_at(k));
-        } else if (!call && r) {
-            char before = k > 0 ? t[k - 1] : '\0';
-            char after = end < t.size() ? t[end] : '\0';
-            bool argument = (before == '(' || before == ',') && (after == ')' || after == ',');
+        } else if (r) {
+            bool argument = i > 0 && (tokens_[i - 1].is(Kind::open) || is_symbol(i - 1, ",")) && i + 1 < n &&
+                            (tokens_[i + 1].is(Kind::close) || is_symbol(i + 1, ","));
             if (u.intrinsic.count(name) && argument) {
                 note(k, name + " is passed as an actual argument: the compiler's intrinsic is passed");
                 u.passed.insert(name);
-            } else
+            } else {
                 u.declared.insert(name);   // a variable of the unit
-        } else if (!call && is_gnu_intrinsic(name)) {
+            }
+        } else if (is_gnu_intrinsic(name)) {
             u.declared.insert(name);   // a variable of the unit (or a procedure it passes)
         }
-        k = end;
     }
 }
 
@@ -416,14 +487,34 @@ const char *const type_words[] = {"DOUBLEPRECISION", "DOUBLECOMPLEX", "CHARACTER
                                   "COMPLEX", "LOGICAL", "REAL", "BYTE"};
 
 std::optional<std::string> Analyser::statement(size_t k) {
+    using Kind = Token::Kind;
+    const size_t first = token_at(k);
+    if (first == std::string::npos || !tokens_[first].is(Kind::name))
+        return std::string(find_top('=', k) != std::string::npos ? "an assignment to no name"
+                                                                 : "not a statement of Fortran 77 that this command knows");
+    // A statement's keyword: the start of its first name, which in fixed form
+    // runs on into the name after it (CALLSUB, DO10I); "KEYWORD(" is the
+    // keyword alone and a '(' after it, "KEYWORD::" the same with '::'.
+    auto word = [&](const char *w) {
+        std::string keyword = w;
+        std::string after;
+        for (const char *tail : {"(", "::"})
+            if (keyword.size() > std::strlen(tail) &&
+                keyword.compare(keyword.size() - std::strlen(tail), std::string::npos, tail) == 0) {
+                after = tail;
+                keyword.erase(keyword.size() - after.size());
+            }
+        if (!at(t, k, keyword.c_str()) || tokens_[first].to < k + keyword.size()) return false;
+        if (after.empty()) return true;
+        return tokens_[first].to == k + keyword.size() && first + 1 < tokens_.size() &&
+               t.compare(tokens_[first + 1].from, tokens_[first + 1].to - tokens_[first + 1].from, after) == 0;
+    };
     // A construct name (LOOP: DO I = 1, N) names no procedure.
-    if (size_t end = name_end(k); end > k && is_alpha(t[k]) && end < t.size() && t[end] == ':' &&
-                                  !starts(end, "::"))
-        return statement(end + 1);
+    if (is_symbol(first + 1, ":")) return statement(tokens_[first + 1].to);
     // IF (condition) statement, IF (e) l1, l2, l3, IF (condition) THEN.
-    for (const char *word : {"IF(", "ELSEIF("}) {
-        size_t open = k + std::strlen(word) - 1;
-        if (!starts(k, word)) continue;
+    for (const char *keyword : {"IF(", "ELSEIF("}) {
+        size_t open = k + std::strlen(keyword) - 1;
+        if (!word(keyword)) continue;
         size_t close = match_paren(open);
         if (close == std::string::npos) return std::string("a '(' is not closed");
         if (close + 1 < t.size() && t[close + 1] == '=') break;   // an array element IF(I) = ...
@@ -438,7 +529,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
     size_t equals = find_top('=', k);
     if (equals != std::string::npos && t.find("::", k) == std::string::npos) {
         size_t comma = find_top(',', equals + 1);
-        if (starts(k, "DO") && comma != std::string::npos) {
+        if (word("DO") && comma != std::string::npos) {
             // DO [label[,]] variable = first, last [, step]
             size_t v = k + 2;
             while (v < equals && is_digit(t[v])) ++v;
@@ -477,7 +568,6 @@ std::optional<std::string> Analyser::statement(size_t k) {
         }
     }
 
-    auto word = [&](const char *w) { return starts(k, w); };
     auto after = [&](const char *w) { return k + std::strlen(w); };
 
     if (word("ENDIF") || word("ENDDO") || word("ELSE") || word("CONTINUE") ||
@@ -683,53 +773,68 @@ bool has_top_equals(const std::string &t) {
 }
 
 Header header(const std::string &t) {
+    using Kind = Token::Kind;
     Header h;
-    auto named = [&](const char *kind, size_t from) {
+    const std::vector<Token> tokens = lex(t);
+    // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' outside parentheses, and
+    // begin with a name (in which fixed form runs the keywords together).
+    if (has_top_equals(t) || tokens.empty() || !tokens[0].is(Kind::name)) return h;
+    // The unit's name: the rest of the name token whose keyword ends at `from`.
+    auto named = [&](const char *kind, size_t from, size_t token_end) {
         h.is_header = true;
         h.kind = kind;
         h.name_from = from;
-        size_t end = from;
-        while (end < t.size() && is_name_char(t[end])) ++end;
-        h.name_to = end;
-        h.rest = end;
+        h.name_to = h.rest = token_end;
         return h;
     };
-    // FUNCTION F(X) and SUBROUTINE S(X) hold no '=' at depth 0.
-    if (has_top_equals(t)) return h;
-    if (t.rfind("PROGRAM", 0) == 0 && t.size() > 7) return named("PROGRAM", 7);
-    if (t.rfind("BLOCKDATA", 0) == 0) return named("BLOCK DATA", 9);
-    // Prefixes of Fortran 90 and later, then a type for a FUNCTION.
+    const size_t first_end = tokens[0].to;
+    if (at(t, 0, "PROGRAM") && first_end > 7) return named("PROGRAM", 7, first_end);
+    if (at(t, 0, "BLOCKDATA")) return named("BLOCK DATA", 9, first_end);
+    // Prefixes of Fortran 90 and later (before a SUBROUTINE, or a FUNCTION
+    // further on), then a type for a FUNCTION.
     size_t k = 0;
     for (bool again = true; again;) {
         again = false;
         for (const char *p : {"RECURSIVE", "PURE", "ELEMENTAL", "IMPURE", "MODULE"}) {
             size_t n = std::strlen(p);
-            if (at(t, k, p) && (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
+            if (k + n < first_end && at(t, k, p) &&
+                (at(t, k + n, "SUBROUTINE") || t.find("FUNCTION", k + n) != std::string::npos)) {
                 k += n;
                 again = true;
             }
         }
     }
-    if (at(t, k, "SUBROUTINE") && t.size() > k + 10) return named("SUBROUTINE", k + 10);
+    if (at(t, k, "SUBROUTINE") && first_end > k + 10) return named("SUBROUTINE", k + 10, first_end);
+    // Where FUNCTION must stand: on in the first name, or the name after the
+    // type's length or kind (REAL*8, CHARACTER*(*), INTEGER(KIND=8)).
+    size_t token = 0, token_end = first_end;
     for (const char *w : type_words) {
         if (!at(t, k, w)) continue;
         k += std::strlen(w);
-        if (k < t.size() && t[k] == '*') {
-            ++k;
-            if (k < t.size() && t[k] == '(') {
-                while (k < t.size() && t[k] != ')') ++k;
-                ++k;
-            } else {
-                while (k < t.size() && is_digit(t[k])) ++k;
-            }
-        } else if (k < t.size() && t[k] == '(') {
-            while (k < t.size() && t[k] != ')') ++k;
-            ++k;
+        if (k < first_end) break;   // DOUBLEPRECISIONFUNCTIONF: on in the same name
+        size_t next = 1;
+        if (next < tokens.size() && t[tokens[next].from] == '*' && tokens[next].is(Kind::symbol)) {
+            ++next;
+            if (next < tokens.size() && tokens[next].is(Kind::number)) ++next;
+            else if (next < tokens.size() && tokens[next].is(Kind::open) && tokens[next].match != std::string::npos)
+                next = tokens[next].match + 1;
+            else
+                return h;
+        } else if (next < tokens.size() && tokens[next].is(Kind::open)) {
+            if (tokens[next].match == std::string::npos) return h;   // (cut short: INTEGER()
+            next = tokens[next].match + 1;
         }
+        if (next >= tokens.size() || !tokens[next].is(Kind::name)) return h;
+        token = next;
+        k = tokens[next].from;
+        token_end = tokens[next].to;
         break;
     }
-    if (at(t, k, "FUNCTION") && t.find('(', k) != std::string::npos)
-        return named("FUNCTION", k + 8);
+    // FUNCTION F, with a '(' after it (its dummy arguments).
+    bool parenthesis_follows = false;
+    for (size_t i = token + 1; i < tokens.size(); ++i) parenthesis_follows |= tokens[i].is(Kind::open);
+    if (at(t, k, "FUNCTION") && token_end > k + 8 && parenthesis_follows)
+        return named("FUNCTION", k + 8, token_end);
     return h;
 }
 
@@ -932,6 +1037,8 @@ bool UnitReader::read(Unit &u, const Statement &s, bool &unit_ends) {
         if (used == "QUELBIN_INTRINSICS" || used == "QUELBIN_INTRINSICS_CBR" || used == "QUELBIN_REAL_SQRT" ||
             used == "QUELBIN_REAL_SQRT_CBR")
             u.prepared = true;
+        else
+            u.uses_modules = true;
         return true;
     }
     if (t.rfind("IMPLICIT", 0) == 0 && !has_top_equals(t)) {
@@ -1067,33 +1174,38 @@ void UnitReader::finish(Unit &u) {
                            (gnu_names().at(name) ? " (with -fdec)" : "") + ", not of Fortran 77";
         std::string external = ": declared EXTERNAL in " + u.description + ", so that the program's own " +
                                name + " is called";
-        if (u.gnu_in_constant.count(name))
+        // Where the program would have its own, what keeps GNU Fortran's.
+        bool wanted = options_.external.count(name) || defined_.count(name);
+        if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
+            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
+                           "keep-gnu-intrinsics)");
+        else if (!wanted)
+            note(line, what + ", and this file defines no external procedure of that name: GNU Fortran's is "
+                              "called in " + u.description +
+                              (u.uses_modules ? ", unless a module it uses has one" : "") + " (" + o +
+                              "external=" + name + " makes it the program's own)");
+        else if (u.gnu_in_constant.count(name))
             note(line, what + ", and is also used where a constant is needed: GNU Fortran's is "
                               "called in " + u.description);
         else if (u.implicit_none && !u.typed_names.count(name))
             note(line, what + ", and has no type in " + u.description +
                            " under IMPLICIT NONE: GNU Fortran's is called there");
-        else if (options_.keep_gnu.count(name) || (options_.keep_all_gnu && !options_.external.count(name)))
-            note(line, what + ": GNU Fortran's is kept in " + u.description + " (" + o +
-                           "keep-gnu-intrinsics)");
-        else if (options_.external.count(name) || defined_.count(name)) {
+        else {
             note(line, what + external + (defined_.count(name) ? "" : " (" + o + "external)"));
             externals.push_back(name);
             continue;
-        } else {
-            note(line, what + ", and this file defines no procedure of that name: GNU Fortran's is "
-                              "called in " + u.description + " (" + o + "external=" + name +
-                              " makes it the program's own)");
         }
         left(name, "GNU Fortran's");
     }
-    for (const auto &[name, line] : u.gnu_in_constant)
-        if (!u.gnu_called.count(name) && !u.declared.count(name))
-        {
+    // (Used only where a constant is needed, it is GNU Fortran's, as it is
+    // anyway where the program has no function of the name.)
+    for (const auto &[name, line] : u.gnu_in_constant) {
+        if (u.gnu_called.count(name) || u.declared.count(name)) continue;
+        if (defined_.count(name) || options_.external.count(name))
             note(line, name + " is an intrinsic of GNU Fortran, not of Fortran 77, used where a "
                               "constant is needed: GNU Fortran's is called in " + u.description);
-            left(name, "GNU Fortran's");
-        }
+        left(name, "GNU Fortran's");
+    }
     UnitLines lines;
     lines.use_at = u.use_at;
     lines.use_names = names;

@@ -4,9 +4,11 @@
 //   USE QUELBIN_INTRINSICS, ONLY: <the Fortran 77 intrinsics it references>
 // after its first statement (and USE QUELBIN_REAL_SQRT, ONLY: SQRT where
 // CSQRT stays the compiler's), and
-//   EXTERNAL <the names of GNU Fortran's own intrinsics it calls as functions>
+//   EXTERNAL <the names of GNU Fortran's own intrinsics it calls as functions
+//             and the file defines procedures of>
 // after its IMPLICIT statements, so that the program's functions of those
-// names are called, as in Fortran 77.
+// names are called, as in Fortran 77; and its INTRINSIC statements without
+// the names the library now serves.
 #ifndef QUELBIN_F77USE_ANALYSIS_H
 #define QUELBIN_F77USE_ANALYSIS_H
 

@@ -7,10 +7,12 @@
 // other names is shadowed, and, after the unit's IMPLICIT statements,
 //       EXTERNAL GAMMA
 // for each name the unit calls as a function that GNU Fortran, but not
-// Fortran 77, has an intrinsic of: in Fortran 77 that is the program's own
-// function. The source is read as GNU Fortran reads it (reading.cpp), its
-// included files too; every line is written unchanged but for the lines
-// added. What stays with the compiler is reported on standard error.
+// Fortran 77, has an intrinsic of, and that the file defines a function of:
+// in Fortran 77 that is the program's own function. An INTRINSIC statement's
+// lines become comments, and its names that stay the compiler's are declared
+// INTRINSIC again before them. The source is read as GNU Fortran reads it
+// (reading.cpp), its included files too; every line is written unchanged but
+// for those. What stays with the compiler is reported on standard error.
 //
 //   quelbin-f77-use [OPTIONS] FILE      on standard output
 //   quelbin-f77-use [OPTIONS] FILE -o OUTPUT
@@ -63,8 +65,10 @@ const char usage[] =
     "                            called, even where the file does not define them\n"
     "Adds USE QUELBIN_INTRINSICS, ONLY: <the intrinsics each unit references> to\n"
     "Fortran 77 sources, and EXTERNAL for the functions the file defines of GNU\n"
-    "Fortran's intrinsic names outside Fortran 77. What stays with the compiler is reported on standard\n"
-    "error. An included file that changes is written beside the output as a copy.\n"
+    "Fortran's intrinsic names outside Fortran 77; an INTRINSIC statement gives up\n"
+    "the names the library serves. What stays with the compiler is reported on\n"
+    "standard error. An included file that changes is written beside the output\n"
+    "as a copy.\n"
     "Exit status: 0 prepared, 1 input refused or not readable or writable (nothing\n"
     "written), 2 wrong arguments.\n";
 

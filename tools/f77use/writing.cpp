@@ -123,8 +123,12 @@ std::optional<Diagnostic> render(const Program &program, const Analysis &analysi
             const std::string &original = text.lines[line];
             std::string rewritten = original.substr(0, original.find_first_not_of(" \t")) +
                                     "INCLUDE '" + rendered.names[static_cast<size_t>(child)] + "'";
-            if (options.form == Form::fixed && options.line_length != no_line_limit &&
-                rewritten.size() > options.line_length)
+            // (GNU Fortran reads an INCLUDE line from column 1 in fixed form
+            // too: a copy's longer name may need the columns of the indent.)
+            bool fixed_limit = options.form == Form::fixed && options.line_length != no_line_limit;
+            if (fixed_limit && rewritten.size() > options.line_length)
+                rewritten = rewritten.substr(rewritten.find("INCLUDE '"));
+            if (fixed_limit && rewritten.size() > options.line_length)
                 return Diagnostic{in.where[line],
                                   "the INCLUDE line naming the prepared copy '" +
                                       rendered.names[static_cast<size_t>(child)] + "' would pass column " +

@@ -111,6 +111,8 @@ grep -qx "quelbin-gfortran: $here/csqrt.f: report: served: CSQRT, SQRT" <<<"$rep
 # the prepared file, which the compiler looks in first).
 prepared includes includes.f includes.f -I "$here/inc/more" -- -I "$here" -I "$here/inc/more"
 [ -f includes.f.1.unit.inc ] || fail "no prepared copy of inc/unit.inc beside includes.f"
+grep -qx '      INTRINSIC EPSILON' includes.f.1.unit.inc && grep -qx 'C     INTRINSIC SQRT, EPSILON' includes.f.1.unit.inc ||
+  fail "the INTRINSIC statement of inc/unit.inc is not rewritten in its copy: $(cat includes.f.1.unit.inc)"
 # Free form.
 prepared free free.f90 free.f90
 # D lines, both ways (GNU Fortran, given neither option, refuses them).
