@@ -110,8 +110,11 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
         return status;
     };
     auto stopped = [&](int status) { return commands.interrupted() || status != 0; };
-    std::string description = "the library's Fortran modules do not compile with " + b.compiler;
+    // (A full disk fails the same way as a compiler that cannot compile
+    // them: its own messages, above, tell which.)
+    std::string description = "the library's Fortran modules could not be built with " + b.compiler;
     for (const std::string &o : b.options) description += " " + o;
+    description += " in " + root + " (the compiler's messages say why)";
     // Position-independent, so that a shared library may take the objects.
     std::vector<std::string> objects;
     for (const std::string &s : b.sources) {
