@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,28 @@ std::string quoted(const std::vector<std::string> &args) {
     return out;
 }
 
+// What outlived a command that a signal was passed on to, now this command's
+// children (it is their subreaper): the compiler proper, which GNU's driver
+// leaves running when it is signalled itself. Each is given the signal, then
+// SIGKILL if it has not ended within a second, and waited for, so that none
+// reads the private directory once it is removed.
+void end_leftovers(int sig) {
+    const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
+    for (int round = 0; round < 100; ++round) {
+        std::vector<pid_t> pids;
+        std::ifstream in(children);
+        for (pid_t p; in >> p;) pids.push_back(p);
+        if (pids.empty()) return;
+        for (pid_t p : pids) kill(p, sig);
+        for (pid_t p : pids) {
+            for (int tick = 0; waitpid(p, nullptr, WNOHANG) == 0; ++tick) {
+                if (tick == 100) kill(p, SIGKILL);
+                usleep(10000);
+            }
+        }
+    }
+}
+
 // Runs a command (its first word looked up in PATH, as a compiler driver is)
 // with an argument vector, never a shell; its wait status, or -1. With
 // `captured`, what it writes on standard output and standard error is read
@@ -204,6 +227,7 @@ int run(const std::vector<std::string> &args, bool verbose, std::string *capture
         if (errno != EINTR) return -1;
         pass_on();
     }
+    if (passed_on) end_leftovers(pending_signal);
     return status;
 }
 
@@ -706,19 +730,22 @@ int Wrapper::main(int argc, char **argv) {
         sources_.clear();
     }
     bool links = !compile_only_ && !relocatable_ && inputs_ > 0;
-    if (passthrough_ || inputs_ == 0 || (sources_.empty() && !links)) {
-        // Nothing to prepare or add: the compiler as asked.
-        std::vector<std::string> cmd = {compiler_};
-        cmd.insert(cmd.end(), args_.begin(), args_.end());
-        return exit_status(run(cmd, verbose_));
-    }
-    if (std::string problem = same_as_output(); !problem.empty()) return fail(problem);
+    // A signal is passed on to the command running, and to what it leaves
+    // running (the compiler proper), then ends this one.
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction action {};
         action.sa_handler = on_signal;
         sigemptyset(&action.sa_mask);
         sigaction(sig, &action, nullptr);   // (no SA_RESTART: the wait is interrupted)
     }
+    prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);   // (where the kernel has it)
+    if (passthrough_ || inputs_ == 0 || (sources_.empty() && !links)) {
+        // Nothing to prepare or add: the compiler as asked.
+        std::vector<std::string> cmd = {compiler_};
+        cmd.insert(cmd.end(), args_.begin(), args_.end());
+        return finish(exit_status(run(cmd, verbose_)));
+    }
+    if (std::string problem = same_as_output(); !problem.empty()) return fail(problem);
     std::string problem;
     if (!scratch_.create(problem)) return fail(problem);
     if (int status = find_modules()) return finish(status);

@@ -197,6 +197,22 @@ diagnostics)
   printf '\357\273\277subroutine n(x)\n  x = amod(x, 0.1)\nend subroutine\n' >markfree.f90
   "$wrapper" -c mark.f markfree.f90 2>mark.err && grep -q qb_amod_f mark.o && grep -q qb_amod_f markfree.o ||
     fail "sources with a byte-order mark: $(cat mark.err)"
+  # A signal to the wrapper alone reaches what its compiler leaves running
+  # (here a driver whose compiler proper outlives it), and then ends the
+  # wrapper by that signal. (Natively: an emulator may not pass it on so.)
+  if [ ${#emulator[@]} -eq 0 ]; then
+    printf '#!/bin/sh\nif [ "$1" = --version ]; then sleep 60 & echo $! >proper.pid; wait; fi\nexec %s "$@"\n' \
+      "$QUELBIN_FC" >slow-fc
+    chmod +x slow-fc
+    "$wrapper" --quelbin-compiler="$work/slow-fc" --version >/dev/null & pid=$!
+    for ((tick = 0; tick < 100; ++tick)); do [ -s proper.pid ] && break; sleep 0.1; done
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    proper=$(cat proper.pid)
+    if kill -0 "$proper" 2>/dev/null; then kill "$proper"; fail "the compiler proper outlived a SIGTERM"; fi
+    [ "$status" = 143 ] || fail "the wrapper ended with status $status after a SIGTERM, not 143"
+  fi
   # Bad command lines: GNU Fortran's answer, and no input replaced.
   cp special.f same.f
   mkdir -p folder.f
