@@ -3,6 +3,8 @@
 
 #include "prepare.h"
 
+#include <iostream>
+
 #include "analysis.h"
 #include "reading.h"
 
@@ -52,6 +54,8 @@ std::vector<std::string> report_lines(const std::string &file, const Report &rep
         lines.push_back(head + "left as it is: " + joined(report.units_left, plain));
     return lines;
 }
+
+void print_line(const std::string &line) { std::cerr << line + "\n" << std::flush; }
 
 std::string format(const Diagnostic &d) {
     if (d.where.line == 0) return d.message;   // about a file as a whole, which it names

@@ -26,6 +26,10 @@ struct Prepared {
 Prepared prepare(const std::string &path, const Options &options,
                  const std::function<std::string(const Instance &, int)> &name_copy);
 
+// Writes a line on standard error in one piece, so that the lines of
+// commands run at once (make -j) do not mix within a line.
+void print_line(const std::string &line);
+
 // A line "file:line: note: message" (or error), as compilers write them;
 // a failure to read a file at all is its message alone.
 std::string format(const Diagnostic &d);

@@ -124,7 +124,7 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
         };
         qb77::Prepared p = qb77::prepare(file, o, name_copy);
         if (p.diagnostics.size() == 1 && p.diagnostics[0].where.line == 0) {
-            std::cerr << "quelbin-f77-use: " << p.diagnostics[0].message << "\n";
+            qb77::print_line("quelbin-f77-use: " + p.diagnostics[0].message);
             return 1;
         }
         // The output is never a file that the source includes: writing it
@@ -166,9 +166,9 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
                 p.refused = true;
             }
         }
-        for (const qb77::Diagnostic &d : p.diagnostics) std::cerr << qb77::format(d) << "\n";
+        for (const qb77::Diagnostic &d : p.diagnostics) qb77::print_line(qb77::format(d));
         if (report && !p.refused)
-            for (const std::string &line : qb77::report_lines(file, p.report)) std::cerr << line << "\n";
+            for (const std::string &line : qb77::report_lines(file, p.report)) qb77::print_line(line);
         refused = refused || p.refused;
         jobs.push_back({target, std::move(p)});
     }
@@ -189,7 +189,7 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
             std::string path = i == 0 ? job.target : copy_path(job.target, r.names[i]);
             std::string problem;
             if (!qb77::write_file(path, r.texts[i], problem)) {
-                std::cerr << "quelbin-f77-use: " << path << ": " << problem << "\n";
+                qb77::print_line("quelbin-f77-use: " + path + ": " + problem);
                 return 1;
             }
         }

@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -173,7 +174,7 @@ void end_leftovers(int sig) {
 // into that string instead. A signal that this command takes meanwhile is
 // passed on to it.
 int run(const std::vector<std::string> &args, bool verbose, std::string *captured = nullptr) {
-    if (verbose) std::cerr << self << ": " << quoted(args) << "\n";
+    if (verbose) print_line(std::string(self) + ": " + quoted(args));
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
@@ -185,7 +186,7 @@ int run(const std::vector<std::string> &args, bool verbose, std::string *capture
     env.push_back(nullptr);
     int pipe_ends[2] = {-1, -1};
     if (captured != nullptr && pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        std::cerr << self << ": " << std::strerror(errno) << "\n";
+        print_line(std::string(self) + ": " + std::strerror(errno));
         return -1;
     }
     posix_spawn_file_actions_t actions;
@@ -200,7 +201,7 @@ int run(const std::vector<std::string> &args, bool verbose, std::string *capture
     if (captured != nullptr) close(pipe_ends[1]);
     if (error != 0) {
         if (captured != nullptr) close(pipe_ends[0]);
-        std::cerr << self << ": " << args[0] << ": " << std::strerror(error) << "\n";
+        print_line(std::string(self) + ": " + args[0] + ": " + std::strerror(error));
         return -1;
     }
     bool passed_on = false;
@@ -413,7 +414,7 @@ private:
     Scratch scratch_;
 
     int fail(const std::string &message) {
-        std::cerr << self << ": " << message << "\n";
+        print_line(std::string(self) + ": " + message);
         return 1;
     }
     bool wrapper_option(const std::string &a, std::string &problem);
@@ -488,6 +489,22 @@ void Wrapper::read_options() {
         if (changes_kinds(a)) kinds_option_ = a;
         if (for_module(a) && !changes_kinds(a)) module_flags_.push_back(a);
     }
+    // The modules' options as few as say the same, so that command lines that
+    // build the same modules share one entry: each option where it last
+    // stands, the last -O alone (it wins), and no position-independence option
+    // (the modules are always position-independent).
+    std::vector<std::string> kept;
+    for (size_t i = module_flags_.size(); i-- > 0;) {
+        const std::string &a = module_flags_[i];
+        bool position = a == "-fPIC" || a == "-fpic" || a == "-fPIE" || a == "-fpie" || a == "-fno-pic" ||
+                        a == "-fno-pie" || a == "-fno-PIC" || a == "-fno-PIE";
+        bool overridden = starts_with(a, "-O") && std::any_of(kept.begin(), kept.end(), [](const std::string &k) {
+                              return starts_with(k, "-O");
+                          });
+        if (!position && !overridden && std::find(kept.begin(), kept.end(), a) == kept.end())
+            kept.insert(kept.begin(), a);
+    }
+    module_flags_ = kept;
     // GNU Fortran searches the -J directory after every -I one.
     std::vector<std::string> i_dirs, j_dirs;
     for (size_t i = 0; i < args_.size(); ++i) {
@@ -592,8 +609,8 @@ int Wrapper::find_modules() {
     std::string root, problem;
     if (!cache_root(root, problem)) {
         if (!quiet_)
-            std::cerr << self << ": note: " << problem << ": the library's modules are built for this "
-                      << "command alone\n";
+            print_line(std::string(self) + ": note: " + problem +
+                       ": the library's modules are built for this command alone");
         root = scratch_.path() + "/modules";
         if (!make_dir(root, problem)) return fail(problem);
     }
@@ -673,10 +690,10 @@ int Wrapper::prepare_source(size_t n, FortranSource &source) {
     Prepared p = prepare(text, o, name_copy);
     for (const Diagnostic &d : p.diagnostics)
         if (d.error || !quiet_)
-            std::cerr << (d.where.line == 0 ? std::string(self) + ": " : "") << format(d) << "\n";
+            print_line((d.where.line == 0 ? std::string(self) + ": " : "") + format(d));
     if (p.refused) return 1;
     if (report_)
-        for (const std::string &line : report_lines(original, p.report)) std::cerr << self << ": " << line << "\n";
+        for (const std::string &line : report_lines(original, p.report)) print_line(std::string(self) + ": " + line);
     source.prepared = dir + "/" + stem(original) + (source.form == Form::free ? ".f90" : ".f");
     for (size_t i = 0; i < p.rendered.texts.size(); ++i) {
         if (p.rendered.first_of_text[i] != static_cast<int>(i)) continue;
@@ -723,10 +740,10 @@ int Wrapper::main(int argc, char **argv) {
         // Such sources are GNU Fortran's alone, compiled as given; a link
         // still takes the modules, for the objects compiled otherwise.
         if (!quiet_)
-            std::cerr << self << ": note: " << kinds_option_ << " changes the kinds of INTEGER, REAL or "
-                      << "DOUBLE PRECISION, which the library's entry points do not follow: the "
-                      << (sources_.size() == 1 ? "source is" : "sources are") << " compiled by "
-                      << compiler_ << " alone, with its own intrinsics\n";
+            print_line(std::string(self) + ": note: " + kinds_option_ +
+                       " changes the kinds of INTEGER, REAL or DOUBLE PRECISION, which the library's entry "
+                       "points do not follow: the " + (sources_.size() == 1 ? "source is" : "sources are") +
+                       " compiled by " + compiler_ + " alone, with its own intrinsics");
         sources_.clear();
     }
     bool links = !compile_only_ && !relocatable_ && inputs_ > 0;

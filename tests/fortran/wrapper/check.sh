@@ -123,6 +123,14 @@ cache)
   # Built once: the next compilation with the same options only reads them.
   "$wrapper" --quelbin-verbose -O3 -g -ffixed-line-length-132 -fno-underscoring -c special.f 2>again.err
   ! grep -q 'quelbin_intrinsics\.f90' again.err || fail "the modules were built again: $(cat again.err)"
+  # Command lines that build the same modules share their entry.
+  entries=$(ls "$QUELBIN_CACHE_DIR" | grep -c -v '\.')
+  for options in "-O1 -O3 -g -fno-underscoring" "-fPIC -O3 -g -g -fno-underscoring"; do
+    read -r -a words <<<"$options"
+    "$wrapper" "${words[@]}" -c special.f 2>same.err || fail "$options: $(cat same.err)"
+  done
+  [ "$(ls "$QUELBIN_CACHE_DIR" | grep -c -v '\.')" = "$entries" ] ||
+    fail "equivalent options made entries of their own: $(ls "$QUELBIN_CACHE_DIR")"
   # A source compiled with an option that changes the kinds of the types is
   # GNU Fortran's alone, with a note saying why; a link with it still takes
   # the modules, for the objects compiled otherwise.
