@@ -168,25 +168,34 @@ printf '\357\273\277      PROGRAM P\n      X = AMOD(1.0, 0.1)\n      END\n' >mar
 run mark.f >mark.out 2>mark.err || fail "a byte-order mark: $(cat mark.err)"
 [ "$(head -c 3 mark.out | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
   [ "$(sed -n 2p mark.out)" = '      USE QUELBIN_INTRINSICS, ONLY: AMOD' ] || fail "a byte-order mark: $(cat mark.out)"
-# An output that is a file the source includes is refused: it would be lost.
+# Bad inputs, one row each: the arguments, the exit status, the start of the
+# message (- for none), and the files that must come out unchanged (each is
+# copied to NAME.orig first). A declaration cut short is the compiler's to
+# refuse: it is passed on as it is.
+mkdir -p folder.f
 printf "      PROGRAM P\n      INCLUDE 'decl.inc'\n      X = AMOD(1.0, 0.1)\n      END\n" >includer.f
 printf '      REAL X\n' >decl.inc
-cp decl.inc decl.orig
-status=0
-run includer.f -o decl.inc 2>decl.err || status=$?
-[ "$status" = 1 ] && grep -q 'includer.f:2: error: the output decl.inc is the file this line includes' decl.err &&
-  cmp -s decl.inc decl.orig || fail "-o an included file (status $status): $(cat decl.err)"
-# What is no source is refused with the reason, and nothing is written.
-mkdir -p folder.f
-while IFS='|' read -r input message; do
+printf '      PROGRAM P\n      INTEGER(\n      X = AMOD(1.0, 0.1)\n      END\n' >cut.f
+printf '      PROGRAM P\n\000      END\n' >binary.f
+while IFS='|' read -r arguments expected message unchanged; do
+  read -r -a words <<<"$arguments"
+  read -r -a kept <<<"$unchanged"
+  for f in "${kept[@]}"; do cp "$f" "$f.orig"; done
   status=0
-  run "$input" -o never.f 2>bad.err || status=$?
-  [ "$status" = 1 ] && grep -q "$input: $message" bad.err && [ ! -e never.f ] ||
-    fail "$input (status $status): $(cat bad.err)"
-done <<'INPUTS'
-folder.f|Is a directory
-/dev/zero|not a text file
-INPUTS
+  run "${words[@]}" >bad.out 2>bad.err || status=$?
+  if [ "$message" = - ]; then [ ! -s bad.err ]; else grep -q -- "$message" bad.err; fi &&
+    [ "$status" = "$expected" ] || fail "$arguments (status $status): $(cat bad.err)"
+  for f in "${kept[@]}"; do cmp -s "$f" "$f.orig" || fail "$arguments changed $f"; done
+  [ ! -e never.f ] || fail "$arguments wrote never.f"
+done <<'ROWS'
+no-such-file.f -o never.f|1|quelbin-f77-use: no-such-file.f: No such file|
+folder.f -o never.f|1|quelbin-f77-use: folder.f: Is a directory|
+/dev/zero -o never.f|1|quelbin-f77-use: /dev/zero: not a text file|
+binary.f -o never.f|1|quelbin-f77-use: binary.f: not a text file|binary.f
+includer.f -o decl.inc|1|includer.f:2: error: the output decl.inc is the file this line includes|decl.inc includer.f
+cut.f --in-place|0|-|
+ROWS
+grep -qx '      USE QUELBIN_INTRINSICS, ONLY: AMOD' cut.f || fail "a cut-short declaration: $(cat cut.f)"
 # -- ends the options: a file whose name starts with '-' is a file.
 cp original.f ./-dash.f
 run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' dash.out ||
@@ -205,8 +214,6 @@ for arguments in "prog.f second.f" "" "--in-place prog.f -o x.f" "--frobnicate p
   run "${words[@]}" >/dev/null 2>usage.err || status=$?
   [ "$status" = 2 ] && grep -q '^usage: ' usage.err || fail "arguments '$arguments': status $status"
 done
-run no-such-file.f 2>missing.err && fail "a missing file was accepted"
-grep -q 'no-such-file.f: No such file' missing.err || fail "missing file: $(cat missing.err)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures"
