@@ -150,7 +150,10 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
             problem = error_text(entry);
             return give_up(CacheStatus::failed);
         }
-        // An incomplete entry (its key missing or another's) is moved aside.
+        // Another's build, complete, is as good as this one (with no lock,
+        // two may race); an incomplete entry (its key missing or another's)
+        // is moved aside.
+        if (complete(entry, key)) return give_up(CacheStatus::ready);
         std::string aside = root + "/" + name + ".stale.XXXXXX";
         bool moved = mkdtemp(aside.data()) != nullptr && rename(entry.c_str(), aside.c_str()) == 0 &&
                      rename(made.c_str(), entry.c_str()) == 0;
@@ -297,23 +300,28 @@ CacheStatus cached_modules(const std::string &root, const ModuleBuild &b, const 
     if (complete(entry, key)) return CacheStatus::ready;
 
     // One build at a time for each entry: the others wait for it, then find
-    // it complete.
+    // it complete. (Where the file system has no locks, each builds its own
+    // and the renames keep the entry whole; only the leftovers of others'
+    // builds are then not theirs to remove.)
     int lock = open((entry + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock < 0) {
         problem = error_text(entry + ".lock");
         return CacheStatus::failed;
     }
+    bool locked = true;
     while (flock(lock, LOCK_EX) != 0) {
-        if (errno != EINTR || commands.interrupted()) {
-            CacheStatus result = errno == EINTR ? CacheStatus::interrupted : CacheStatus::failed;
-            problem = error_text(entry + ".lock");
+        if (errno == EINTR && commands.interrupted()) {
             close(lock);
-            return result;
+            return CacheStatus::interrupted;
+        }
+        if (errno != EINTR) {
+            locked = false;
+            break;
         }
     }
     CacheStatus result = CacheStatus::ready;
     if (!complete(entry, key)) {
-        remove_leftovers(root, name);
+        if (locked) remove_leftovers(root, name);
         result = build_entry(root, name, key, b, commands, problem);
     }
     close(lock);
