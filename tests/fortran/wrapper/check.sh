@@ -92,7 +92,11 @@ cmake)
   done
   ;;
 mixed)
+  # The configuration's flags but link-time optimisation: the C compiler may
+  # be another than GNU Fortran's, whose link-time objects do not mix.
   read -r -a c_flags <<<"${QB_FLAGS:-}"
+  c_flags=("${c_flags[@]/#-flto*/}")
+  fortran_flags=("${fortran_flags[@]/#-flto*/}")
   for generator in "${generators[@]}"; do
     build="$work/${generator// /-}"
     cmake -G "$generator" -S "$here/mixed" -B "$build" -DCMAKE_Fortran_COMPILER="$wrapper" \
