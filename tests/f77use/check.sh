@@ -177,6 +177,8 @@ printf "      PROGRAM P\n      INCLUDE 'decl.inc'\n      X = AMOD(1.0, 0.1)\n   
 printf '      REAL X\n' >decl.inc
 printf '      PROGRAM P\n      INTEGER(\n      X = AMOD(1.0, 0.1)\n      END\n' >cut.f
 printf '      PROGRAM P\n\000      END\n' >binary.f
+printf "      CALL T(1.0)\n      END\n      INCLUDE 'unit.inc'\n" >withunit.f
+printf '      SUBROUTINE T(X)\n      PRINT *, SQRT(X)\n      END\n' >unit.inc
 while IFS='|' read -r arguments expected message unchanged; do
   read -r -a words <<<"$arguments"
   read -r -a kept <<<"$unchanged"
@@ -194,8 +196,10 @@ folder.f -o never.f|1|quelbin-f77-use: folder.f: Is a directory|
 binary.f -o never.f|1|quelbin-f77-use: binary.f: not a text file|binary.f
 includer.f -o decl.inc|1|includer.f:2: error: the output decl.inc is the file this line includes|decl.inc includer.f
 cut.f --in-place|0|-|
+withunit.f -o folder.f|1|quelbin-f77-use: folder.f: Is a directory; nothing written|unit.inc
 ROWS
 grep -qx '      USE QUELBIN_INTRINSICS, ONLY: AMOD' cut.f || fail "a cut-short declaration: $(cat cut.f)"
+[ ! -e folder.f.1.unit.inc ] || fail "a copy was written beside an output that cannot be written"
 # -- ends the options: a file whose name starts with '-' is a file.
 cp original.f ./-dash.f
 run -- -dash.f >dash.out 2>&1 && grep -q 'USE QUELBIN_INTRINSICS, ONLY: AMOD' dash.out ||

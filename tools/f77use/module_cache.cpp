@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -75,11 +76,39 @@ void remove_tree(const std::string &path) {
     std::filesystem::remove_all(path, ec);
 }
 
-// An entry is complete when its key, written last, is this build's.
+// An entry is complete when its key, written last, is this build's, and each
+// file that the key lists after it has the size it had when it was built (a
+// crash may leave files empty, a hand may remove or cut one).
 bool complete(const std::string &entry, const std::string &key) {
     std::string stored;
-    return read_whole(entry + "/key", stored) && stored == key &&
-           access((entry + "/" + archive).c_str(), R_OK) == 0;
+    if (!read_whole(entry + "/key", stored) || stored.compare(0, key.size(), key) != 0) return false;
+    std::istringstream files(stored.substr(key.size()));
+    std::string word, name;
+    long long size = 0;
+    int count = 0;
+    for (; files >> word >> name >> size; ++count) {
+        struct stat st {};
+        if (word != "file" || stat((entry + "/" + name).c_str(), &st) != 0 || st.st_size != size) return false;
+    }
+    return count > 0 && files.eof();
+}
+
+// The files of a built entry and their sizes, as its key lists them.
+std::string file_list(const std::string &dir) {
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (const dirent *e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string &n : names) {
+        struct stat st {};
+        if (stat((dir + "/" + n).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            list += "file " + n + " " + std::to_string(st.st_size) + "\n";
+    }
+    return list;
 }
 
 // What a build of `name` that did not finish left beside the entries (only
@@ -103,7 +132,7 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
     std::string made = root + "/" + name + ".build.XXXXXX";
     if (mkdtemp(made.data()) == nullptr) {
         problem = error_text(root);
-        return CacheStatus::failed;
+        return CacheStatus::no_place;
     }
     auto give_up = [&](CacheStatus status) {
         remove_tree(made);
@@ -143,12 +172,12 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
         problem = "the archiver " + ar + " failed";
         return give_up(commands.interrupted() ? CacheStatus::interrupted : CacheStatus::failed);
     }
-    if (!write_new(made + "/key", key, problem)) return give_up(CacheStatus::failed);
+    if (!write_new(made + "/key", key + file_list(made), problem)) return give_up(CacheStatus::no_place);
     std::string entry = root + "/" + name;
     if (rename(made.c_str(), entry.c_str()) != 0) {
         if (errno != EEXIST && errno != ENOTEMPTY) {
             problem = error_text(entry);
-            return give_up(CacheStatus::failed);
+            return give_up(CacheStatus::no_place);
         }
         // Another's build, complete, is as good as this one (with no lock,
         // two may race); an incomplete entry (its key missing or another's)
@@ -165,10 +194,12 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
 }
 
 // A directory of the user's alone, created (private) where it is missing.
-bool private_dir(const std::string &dir, std::string &problem) {
+// `shared_parent`: it is made in a directory that others write to (the
+// temporary one), where a link planted in its place is refused.
+bool private_dir(const std::string &dir, std::string &problem, bool shared_parent = false) {
     if (!make_dirs(dir, problem)) return false;
     struct stat st {};
-    if (stat(dir.c_str(), &st) != 0) {
+    if ((shared_parent ? lstat(dir.c_str(), &st) : stat(dir.c_str(), &st)) != 0) {
         problem = error_text(dir);
         return false;
     }
@@ -268,7 +299,7 @@ bool cache_root(std::string &root, std::string &problem) {
     places.push_back((tmp.empty() ? "/tmp" : tmp) + "/quelbin-gfortran-" + std::to_string(geteuid()));
     std::string first;
     for (const std::string &place : places) {
-        if (private_dir(place, problem)) {
+        if (private_dir(place, problem, &place == &places.back())) {
             root = place;
             return true;
         }
@@ -306,7 +337,7 @@ CacheStatus cached_modules(const std::string &root, const ModuleBuild &b, const 
     int lock = open((entry + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock < 0) {
         problem = error_text(entry + ".lock");
-        return CacheStatus::failed;
+        return CacheStatus::no_place;
     }
     bool locked = true;
     while (flock(lock, LOCK_EX) != 0) {

@@ -40,7 +40,9 @@ struct Commands {
     std::function<bool()> interrupted;
 };
 
-enum class CacheStatus { ready, failed, interrupted };
+// no_place: the cache's directory took no entry (read-only, full, ...), where
+// a build elsewhere may still succeed.
+enum class CacheStatus { ready, failed, no_place, interrupted };
 
 // The cache's directory, created private (0700) where it is missing. False,
 // with the reason, where none can be had: QUELBIN_CACHE_DIR names one that is

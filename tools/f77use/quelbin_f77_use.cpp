@@ -22,7 +22,10 @@
 // is written. Exit status 0 when prepared, 1 when refused (or a file cannot
 // be read or written), 2 for wrong arguments.
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -180,6 +183,21 @@ int prepare_files(const std::vector<std::string> &files, const std::string &outp
         std::cout << jobs[0].prepared.rendered.texts[0];
         std::cout.flush();
         return std::cout ? 0 : 1;
+    }
+    // A target that cannot take the output is known before any copy is
+    // written beside it.
+    for (const Job &job : jobs) {
+        struct stat st {};
+        std::error_code ec;
+        std::string problem;
+        if (stat(job.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) problem = std::strerror(EISDIR);
+        else if (std::filesystem::is_symlink(std::filesystem::symlink_status(job.target, ec)) &&
+                 stat(job.target.c_str(), &st) != 0)
+            problem = "a symbolic link to no file";
+        if (!problem.empty()) {
+            qb77::print_line("quelbin-f77-use: " + job.target + ": " + problem + "; nothing written");
+            return 1;
+        }
     }
     // The copies before the file that includes them.
     for (const Job &job : jobs) {

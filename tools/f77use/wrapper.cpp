@@ -315,6 +315,17 @@ bool takes_value(const std::string &a) {
     return options.count(a) != 0;
 }
 
+// Whether args[i] names the output file (-o FILE, -oFILE, --output FILE,
+// --output=FILE), which is then `file`; i is left on its last word.
+bool output_option(const std::vector<std::string> &args, size_t &i, std::string &file) {
+    const std::string &a = args[i];
+    if ((a == "-o" || a == "--output") && i + 1 < args.size()) file = args[++i];
+    else if (starts_with(a, "--output=")) file = a.substr(9);
+    else if (starts_with(a, "-o") && a.size() > 2 && !starts_with(a, "--")) file = a.substr(2);
+    else return false;
+    return true;
+}
+
 bool is_dependency_option(const std::string &a) {
     return a == "-MD" || a == "-MMD" || a == "-MP" || a == "-MG" || a == "-MF" || a == "-MT" ||
            a == "-MQ" || starts_with(a, "-MF") || starts_with(a, "-MT") || starts_with(a, "-MQ");
@@ -347,10 +358,12 @@ bool for_module(const std::string &a) {
 // LEN ... would give 4-byte results where the program's INTEGER has 8 bytes
 // (passed as an argument, a wrong value), and -freal-4-real-8 makes the
 // modules' REAL and DOUBLE PRECISION procedures one kind.
+// -ff2c too, which changes how REAL and COMPLEX functions return their
+// values: the modules' calls of the entry points would read other registers.
 bool changes_kinds(const std::string &a) {
     return starts_with(a, "-fdefault-integer-") || starts_with(a, "-fdefault-real-") ||
            starts_with(a, "-fdefault-double-") || starts_with(a, "-finteger-4-integer-") ||
-           starts_with(a, "-freal-4-real-") || starts_with(a, "-freal-8-real-");
+           starts_with(a, "-freal-4-real-") || starts_with(a, "-freal-8-real-") || a == "-ff2c";
 }
 
 struct FortranSource {
@@ -407,7 +420,7 @@ private:
     Form form_ = Form::fixed;
     size_t fixed_length_ = 72, free_length_ = 132;
     std::vector<std::string> module_flags_;
-    std::string kinds_option_;        // one that changes the kinds of the types, or ""
+    std::string kinds_option_;        // one that changes the kinds of the types (or -ff2c), or ""
     std::string modules_;             // the directory of the modules built for this command line
     std::vector<FortranSource> sources_;
     size_t inputs_ = 0;
@@ -564,14 +577,12 @@ std::vector<std::string> Wrapper::preprocessing(const FortranSource &source, con
     for (size_t i = 0; i < args_.size(); ++i) {
         const std::string &a = args_[i];
         if (a.empty() || a[0] != '-' || a == "-") continue;
-        if (a == "-o" || a == "-x") {
-            if (a == "-o" && i + 1 < args_.size()) object = args_[i + 1];
+        if (output_option(args_, i, object)) continue;
+        if (a == "-x") {
             ++i;
             continue;
         }
-        if (starts_with(a, "-o") || starts_with(a, "-x") || a == "-c" || a == "-S" || a == "-E" ||
-            a == "-fsyntax-only")
-            continue;
+        if (starts_with(a, "-x") || a == "-c" || a == "-S" || a == "-E" || a == "-fsyntax-only") continue;
         if (a == "-MD" || a == "-MMD") dependencies = true;
         if (starts_with(a, "-MT") || starts_with(a, "-MQ")) target_given = true;
         if (starts_with(a, "-MF")) file_given = true;
@@ -595,8 +606,9 @@ std::vector<std::string> Wrapper::preprocessing(const FortranSource &source, con
 
 // The library's modules built for this command line, from the cache (see
 // module_cache.h): modules_ is the entry's directory. Where no cache can be
-// had, they are built for this command alone, in its private directory, with a
-// note (a build system that records where their archive is then finds it gone).
+// had, or it takes no entry (read-only, full), they are built for this command
+// alone, in its private directory, with a note (a build system that records
+// where their archive is then finds it gone).
 int Wrapper::find_modules() {
     std::string include = installed(QB_BIN_TO_INCLUDE);
     ModuleBuild build{compiler_, module_flags_, {include + "/quelbin.f90", include + "/quelbin_intrinsics.f90"}};
@@ -607,30 +619,31 @@ int Wrapper::find_modules() {
     };
     commands.interrupted = [] { return pending_signal != 0; };
     std::string root, problem;
-    if (!cache_root(root, problem)) {
-        if (!quiet_)
-            print_line(std::string(self) + ": note: " + problem +
-                       ": the library's modules are built for this command alone");
-        root = scratch_.path() + "/modules";
-        if (!make_dir(root, problem)) return fail(problem);
+    if (cache_root(root, problem)) {
+        CacheStatus status = cached_modules(root, build, commands, modules_, problem);
+        if (status == CacheStatus::ready) return 0;
+        if (status == CacheStatus::interrupted) return finish(1);
+        if (status == CacheStatus::failed) return fail(problem);
+        // (no_place: a read-only or full cache; built here instead.)
     }
+    if (!quiet_)
+        print_line(std::string(self) + ": note: " + problem + ": the library's modules are built for this "
+                   "command alone");
+    root = scratch_.path() + "/modules";
+    if (!make_dir(root, problem)) return fail(problem);
     switch (cached_modules(root, build, commands, modules_, problem)) {
     case CacheStatus::ready: return 0;
     case CacheStatus::interrupted: return finish(1);
-    case CacheStatus::failed: break;
+    default: return fail(problem);
     }
-    return fail(problem);
 }
 
 // An input that the output file would replace, as GNU Fortran refuses it:
 // the compiler sees only the prepared copy, so its own check never fires.
 std::string Wrapper::same_as_output() const {
     std::string output;
-    for (size_t i = 0; i < args_.size(); ++i) {
-        if (args_[i] == "-o" && i + 1 < args_.size()) output = args_[++i];
-        else if (starts_with(args_[i], "-o") && args_[i].size() > 2) output = args_[i].substr(2);
-        else if (takes_value(args_[i])) ++i;
-    }
+    for (size_t i = 0; i < args_.size(); ++i)
+        if (!output_option(args_, i, output) && takes_value(args_[i])) ++i;
     struct stat out {};
     if (output.empty() || stat(output.c_str(), &out) != 0) return "";
     for (size_t i = 0; i < args_.size(); ++i) {
@@ -741,9 +754,11 @@ int Wrapper::main(int argc, char **argv) {
         // still takes the modules, for the objects compiled otherwise.
         if (!quiet_)
             print_line(std::string(self) + ": note: " + kinds_option_ +
-                       " changes the kinds of INTEGER, REAL or DOUBLE PRECISION, which the library's entry "
-                       "points do not follow: the " + (sources_.size() == 1 ? "source is" : "sources are") +
-                       " compiled by " + compiler_ + " alone, with its own intrinsics");
+                       (kinds_option_ == "-ff2c" ? " changes how REAL and COMPLEX functions return their values"
+                                                 : " changes the kinds of INTEGER, REAL or DOUBLE PRECISION") +
+                       ", which the library's entry points do not follow: the " +
+                       (sources_.size() == 1 ? "source is" : "sources are") + " compiled by " + compiler_ +
+                       " alone, with its own intrinsics");
         sources_.clear();
     }
     bool links = !compile_only_ && !relocatable_ && inputs_ > 0;
@@ -816,6 +831,9 @@ int Wrapper::main(int argc, char **argv) {
     }
     if (links) {
         std::string lib = installed(QB_BIN_TO_LIB);
+        // (After a -x, what follows would be read as a source of that language.)
+        if (std::any_of(rest.begin(), rest.end(), [](const std::string &a) { return starts_with(a, "-x"); }))
+            cmd.insert(cmd.end(), {"-x", "none"});
         cmd.insert(cmd.end(), {modules_ + "/libquelbin_modules.a", "-L" + lib, "-lquelbin"});
         // A library outside the system's directories is found again at run time.
         // (-Xlinker, not -Wl: a comma in the name would split it there.)

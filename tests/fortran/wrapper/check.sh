@@ -135,6 +135,15 @@ cache)
   done
   [ "$(ls "$QUELBIN_CACHE_DIR" | grep -c -v '\.')" = "$entries" ] ||
     fail "equivalent options made entries of their own: $(ls "$QUELBIN_CACHE_DIR")"
+  # -ff2c changes how REAL functions return: GNU Fortran's alone, with a note.
+  "$wrapper" -ff2c -c special.f -o f2c.o 2>f2c.err || fail "-ff2c: $(cat f2c.err)"
+  grep -q -- '-ff2c changes how REAL and COMPLEX functions return' f2c.err && ! grep -q qb_sign_f f2c.o ||
+    fail "-ff2c was not left to GNU Fortran: $(cat f2c.err)"
+  # An entry whose files were cut or removed is built again.
+  entry=$(dirname "$(ls "$QUELBIN_CACHE_DIR"/*/libquelbin_modules.a | head -n 1)")
+  : >"$entry/quelbin_intrinsics.mod"
+  "$wrapper" -O3 -g -fno-underscoring -c special.f 2>cut.err && [ -s "$entry/quelbin_intrinsics.mod" ] ||
+    fail "an entry with an empty .mod: $(cat cut.err)"
   # A source compiled with an option that changes the kinds of the types is
   # GNU Fortran's alone, with a note saying why; a link with it still takes
   # the modules, for the objects compiled otherwise.
@@ -204,6 +213,14 @@ diagnostics)
     fail "compilations with -g failed"
   cmp -s debug1.o debug2.o && ! grep -q 'quelbin-gfortran\.' debug1.o && grep -q 'bad/\.\./special\.f' debug1.o ||
     fail "the debugging information names the temporary copy, or two compilations differ"
+  # A source named without a Fortran extension, given with -x f77, and linked:
+  # the libraries added after it are not read as Fortran.
+  printf '      PROGRAM X\n      PRINT *, AMOD(1.0, 0.1)\n      END\n' >noext
+  "$wrapper" -x f77 noext -o noext.x 2>noext.err || fail "-x f77 and a link: $(cat noext.err)"
+  # --output with a source that is preprocessed first.
+  cp "$here/src/prep.F" .
+  "$wrapper" -c prep.F --output=prep-output.o 2>output.err && [ -s prep-output.o ] ||
+    fail "--output= of a preprocessed source: $(cat output.err)"
   # A byte-order mark, in either form, compiles as with GNU Fortran.
   printf '\357\273\277      SUBROUTINE M(X)\n      X = AMOD(X, 0.1)\n      END\n' >mark.f
   printf '\357\273\277subroutine n(x)\n  x = amod(x, 0.1)\nend subroutine\n' >markfree.f90
@@ -237,6 +254,8 @@ diagnostics)
   done <<'LINES'
 input file 'same.f' is the same as output file|-c same.f -o same.f
 input file 'same.f' is the same as output file|same.f -o ./same.f
+input file 'same.f' is the same as output file|-c same.f --output=same.f
+input file 'same.f' is the same as output file|-c same.f --output same.f
 folder.f: Is a directory|-c folder.f
 should be a non-negative integer|-ffixed-line-length--5 -c same.f
 is bigger than 2147483647|-ffixed-line-length-99999999999 -c same.f
