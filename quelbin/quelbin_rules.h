@@ -186,6 +186,20 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
     return value;
 }
 
+/* A value that a program compiled for directed rounding (-frounding-math)
+   gets at run time. GNU C and Clang fold an exact difference of constants as
+   if rounding to nearest: 0 - 0 to +0, where rounding downward gives -0
+   (AMOD(0.0, 1.0), or a program's 0.0 - DIM(x, y) where the form's result is
+   its constant +0). So under that option a constant zero that is a result,
+   and the product that AMOD and DMOD take from their dividend, come through
+   quelbin_rule_kept; elsewhere (1/3 is then a constant) they stay constants. */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_at_run_time(double value)
+{
+    if (__builtin_constant_p(1.0 / 3.0))
+        return value;
+    return quelbin_rule_kept(value);
+}
+
 /* a * b, rounded, as an operation no compiler can fuse with a sum that
    follows in the caller's code. Where the processor has a fused multiply-add,
    the one kind of product a compiler could fuse, the product is made by it,
@@ -208,6 +222,34 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
    product, which is then made as it stands, and so is every product of the
    library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
    off. */
+/* The result product as GNU C may not rewrite it with the caller's
+   operations. GNU C folds the caller's negation of a fused multiply-add into
+   the multiply-add, -(a * b + c) made as -(a * b) - c, which gives the other
+   zero where a * b is an exact zero and rounds the other way in a directed
+   mode; and it drops the caller's fabs of a value it knows to be
+   nonnegative, a square among them, which leaves a NaN's sign bit set where
+   fabs clears it. Both folds need the product alone: a product with a
+   second use is not folded into its user, and a choice of which one arm is
+   not known to be nonnegative is not known to be so. The arm for a NaN
+   product is the NaN minus one, the NaN itself as every processor passes on
+   an operand's NaN (and the default NaN, as the product was, where it makes
+   every NaN so). The choice is a comparison and a blend in a vectorised
+   loop. Clang does neither fold, and takes the product as it is. */
+#if defined(__clang__) || !defined(__GNUC__) || defined(QUELBIN_RULE_UNFUSED)                  \
+    || defined(__powerpc64__)
+#define QUELBIN_RULE_SEALED(Float, product) (product)
+#else
+#define QUELBIN_RULE_SEALED(Float, product) quelbin_rule_sealed_##Float(product)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_sealed_float(float product)
+{
+    return product != product ? product - 1.0f : product;
+}
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double product)
+{
+    return product != product ? product - 1.0 : product;
+}
+#endif
+
 #if !defined(QUELBIN_RULE_UNFUSED) && !defined(__powerpc64__)                           \
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
@@ -253,8 +295,22 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
 QUELBIN_RULE_ROUNDED_PRODUCT(double, , quelbin_rule_kept, __builtin_fma)
 QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fmaf)
 #undef QUELBIN_RULE_ROUNDED_PRODUCT
+
+/* A rounded product that is the rule's result, which the caller's own
+   operations meet. */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_result_product(double a, double b,
+                                                                        double zero)
+{
+    return QUELBIN_RULE_SEALED(double, quelbin_rule_rounded_product(a, b, zero));
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(float a, float b,
+                                                                            float zero)
+{
+    return QUELBIN_RULE_SEALED(float, quelbin_rule_rounded_product_real(a, b, zero));
+}
 #undef QUELBIN_RULE_NEGATIVE_ZERO
 #undef QUELBIN_RULE_UNFUSED_PRODUCT
+#undef QUELBIN_RULE_SEALED
 
 /* The sum and the difference of two doubles, each rounded once: the
    processor's own addition, but in the library built for a processor whose
@@ -270,7 +326,7 @@ QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fma
    result is the same whichever way round the processor takes the operands. */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double b)
 {
-    return a * (a != a ? a : b);
+    return a != a ? a - 1.0 : a * b;
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_plus(double a, double b)
@@ -640,9 +696,9 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struc
         part2 = temp_part;
     }
     if (part1 == 0)
-        return +0.0f;
+        return (float)quelbin_rule_at_run_time(+0.0);
     if (part1 != part1)
-        return (float)(part1 * part1);
+        return (float)(part1 - 1.0);
     part2 = quelbin_rule_kept(part2) / part1;
     root = QUELBIN_RULE_SQRT_OF(QUELBIN_RULE_SUM(1.0, quelbin_rule_kept(part2 * part2)));
     return (float)(part1 * root);
@@ -687,7 +743,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float a
     const double zero = quelbin_rule_product_zero();
     const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    const double product = quelbin_rule_at_run_time(quelbin_rule_rounded_product(t, arg2, zero));
     return (float)QUELBIN_RULE_DIFFERENCE((double)arg1, product);
 }
 
@@ -696,7 +752,7 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, doubl
     const double zero = quelbin_rule_product_zero();
     const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    const double product = quelbin_rule_at_run_time(quelbin_rule_rounded_product(t, arg2, zero));
     return QUELBIN_RULE_DIFFERENCE(arg1, product);
 }
 
@@ -739,12 +795,12 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idim(int arg1, int arg2)
    difference is formed and rounded in the operand type. */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_dim(float arg1, float arg2)
 {
-    return arg1 > arg2 ? (float)(arg1 - arg2) : +0.0f;
+    return arg1 > arg2 ? (float)(arg1 - arg2) : (float)quelbin_rule_at_run_time(+0.0);
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, double arg2)
 {
-    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : +0.0;
+    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : quelbin_rule_at_run_time(+0.0);
 }
 
 /* DPROD: the product of two REAL values is exact in double precision (at most
@@ -757,7 +813,7 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dprod(float arg1, float
     const double zero = quelbin_rule_product_zero();
     const double a = arg1;
     const double b = arg2;
-    return quelbin_rule_rounded_product(a, a != a ? a : b, zero);
+    return quelbin_rule_result_product(a, a != a ? a : b, zero);
 }
 
 /* ---- Maximum and minimum -------------------------------------------------
@@ -878,7 +934,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
     Float factor = base;                                                      \
     Float result;                                                             \
     if (base == 0)                                                            \
-        return (Float)+0.0;                                                   \
+        return (Float)quelbin_rule_at_run_time(+0.0);                         \
     if (exponent < 0)                                                         \
         factor = (Float)1 / factor;                                           \
     if (bits <= 1u)                                                           \
@@ -974,10 +1030,10 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #endif
 
 QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real,
-                               quelbin_rule_pick_real, quelbin_rule_rounded_product_real,
+                               quelbin_rule_pick_real, quelbin_rule_result_product_real,
                                quelbin_rule_product_zero_real)
 QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick,
-                               quelbin_rule_rounded_product, quelbin_rule_product_zero)
+                               quelbin_rule_result_product, quelbin_rule_product_zero)
 #undef QUELBIN_RULE_POWER_BY_SQUARING
 #undef QUELBIN_RULE_POWER_FIRST_STEPS
 
@@ -1037,7 +1093,7 @@ static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_power_cx_i(comp
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);
     int multiplied = 0;
     if (base._r == 0 && base._i == 0)
-        return quelbin_rule_complex(+0.0f, +0.0f);
+        return quelbin_rule_complex((float)quelbin_rule_at_run_time(+0.0), +0.0f);
     factor.re = quelbin_rule_kept(base._r);
     factor.im = quelbin_rule_kept(base._i);
     if (exponent < 0)
@@ -1301,7 +1357,7 @@ static inline complex_struct quelbin_rule_principal_power(double x, double y, do
 {
     double log_re, log_im, t_re, t_im, modulus, c, s;
     if (x == 0 && y == 0)
-        return quelbin_rule_complex(+0.0f, +0.0f);
+        return quelbin_rule_complex((float)quelbin_rule_at_run_time(+0.0), +0.0f);
     log_re = 0.5 * QUELBIN_RULE_ROUTINE(log)(
                        quelbin_rule_plus(quelbin_rule_kept(x * x), quelbin_rule_kept(y * y)));
     log_im = QUELBIN_RULE_ROUTINE(atan2)(y, x);

@@ -91,7 +91,12 @@ int count_differences(const inline_context &context, int count, const inline_con
                       const Float (&exported_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
                       std::string &first)
 {
-    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z", "f(x * 3)"};
+    static const char *const shapes[INLINE_CONTEXT_SHAPES] = {
+        "f(x) + z",       "z - f(x)",         "f(x) * 1 + z",    "-f(x)",
+        "f(x) * -1",      "-0.0 - f(x)",      "0.0 - f(x)",      "-f(x) - z",
+        "-f(x) + z",      "z - f(x) * 1",     "-(f(x) * 1) - z", "fabs(f(x))",
+        "-fabs(f(x))",    "copysign(f(x), z)", "(other) f(x)",   "(other) f(x) + (other) z",
+        "-f(x) < z",      "f(x) < z ? f(x) : z", "f(x * 3)"};
     int found = 0;
     for (int shape = 0; shape < INLINE_CONTEXT_SHAPES; ++shape)
         for (int k = 0; k < count; ++k) {
