@@ -1325,19 +1325,27 @@ static inline double quelbin_rule_power_d_d(double arg1, double arg2)
 {
     return QUELBIN_RULE_ROUTINE(pow)(arg1, arg2);
 }
+/* A REAL operand of pow widened at run time, as the exported function widens
+   it: the conversion quiets a signalling NaN, and pow(1, NaN) is 1. A
+   compiler that knows the operand folds the conversion and keeps it
+   signalling, and pow(1, sNaN) is a NaN. */
+static inline double quelbin_rule_widened(float value)
+{
+    return quelbin_rule_kept_real(value);
+}
 static inline float quelbin_rule_power_r_r(float arg1, float arg2)
 {
-    const double wide_base = arg1;
-    const double wide_exponent = arg2;
+    const double wide_base = quelbin_rule_widened(arg1);
+    const double wide_exponent = quelbin_rule_widened(arg2);
     return (float)quelbin_rule_power_d_d(wide_base, wide_exponent);
 }
 static inline double quelbin_rule_power_d_r(double arg1, float arg2)
 {
-    return quelbin_rule_power_d_d(arg1, arg2);
+    return quelbin_rule_power_d_d(arg1, quelbin_rule_widened(arg2));
 }
 static inline double quelbin_rule_power_r_d(float arg1, double arg2)
 {
-    return quelbin_rule_power_d_d(arg1, arg2);
+    return quelbin_rule_power_d_d(quelbin_rule_widened(arg1), arg2);
 }
 static inline double quelbin_rule_power_i_d(int arg1, double arg2)
 {
