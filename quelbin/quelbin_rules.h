@@ -222,31 +222,66 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_at_run_time(double valu
    product, which is then made as it stands, and so is every product of the
    library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
    off. */
-/* The result product as GNU C may not rewrite it with the caller's
-   operations. GNU C folds the caller's negation of a fused multiply-add into
-   the multiply-add, -(a * b + c) made as -(a * b) - c, which gives the other
-   zero where a * b is an exact zero and rounds the other way in a directed
-   mode; and it drops the caller's fabs of a value it knows to be
-   nonnegative, a square among them, which leaves a NaN's sign bit set where
-   fabs clears it. Both folds need the product alone: a product with a
-   second use is not folded into its user, and a choice of which one arm is
-   not known to be nonnegative is not known to be so. The arm for a NaN
-   product is the NaN minus one, the NaN itself as every processor passes on
-   an operand's NaN (and the default NaN, as the product was, where it makes
-   every NaN so). The choice is a comparison and a blend in a vectorised
-   loop. Clang does neither fold, and takes the product as it is. */
-#if defined(__clang__) || !defined(__GNUC__) || defined(QUELBIN_RULE_UNFUSED)                  \
-    || defined(__powerpc64__)
+/* A NaN as itself, by an operation on its bits that no compiler sees
+   through: the quiet bit set, which a computed NaN has already (on legacy
+   MIPS, where a quiet NaN has it clear, the bit cleared). An integer
+   operation raises no exception flag, also where the compiler evaluates it
+   for a value that is not a NaN and then discards it. In a constant
+   expression the NaN itself. */
+#if defined(__mips) && !defined(__mips_nan2008)
+#define QUELBIN_RULE_QUIET(bits, mask) ((bits) & ~(mask))
+#else
+#define QUELBIN_RULE_QUIET(bits, mask) ((bits) | (mask))
+#endif
+static inline double quelbin_rule_run_time_same_nan(double nan)
+{
+    unsigned long long bits;
+    __builtin_memcpy(&bits, &nan, sizeof bits);
+    bits = QUELBIN_RULE_QUIET(bits, 0x0008000000000000ull);
+    __builtin_memcpy(&nan, &bits, sizeof bits);
+    return nan;
+}
+static inline float quelbin_rule_run_time_same_nan_real(float nan)
+{
+    unsigned int bits;
+    __builtin_memcpy(&bits, &nan, sizeof bits);
+    bits = QUELBIN_RULE_QUIET(bits, 0x00400000u);
+    __builtin_memcpy(&nan, &bits, sizeof bits);
+    return nan;
+}
+#undef QUELBIN_RULE_QUIET
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_same_nan(double nan)
+{
+    return QUELBIN_RULE_CONSTANT_OR(nan, quelbin_rule_run_time_same_nan(nan));
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_same_nan_real(float nan)
+{
+    return QUELBIN_RULE_CONSTANT_OR(nan, quelbin_rule_run_time_same_nan_real(nan));
+}
+
+/* A result product as the caller's operations cannot rewrite it. GNU C
+   folds the caller's negation of a fused multiply-add into the multiply-add,
+   -(a * b + c) made as -(a * b) - c, which gives the other zero where a * b
+   is an exact zero and rounds the other way in a directed mode; Clang moves
+   the negation onto a factor, -(a * b) made as (-a) * b, which keeps the
+   sign of the default NaN of 0 * Inf; and GNU C drops the caller's fabs of
+   a value it knows to be nonnegative, a square among them, which leaves a
+   NaN's sign bit set where fabs clears it. Each needs the product itself: a
+   product that has a second use is not folded into its user, and a choice
+   of which one arm, the NaN as itself, is not known to be nonnegative, is not
+   known to be so either. In a vectorised loop the choice is a comparison, an
+   integer operation and a blend. */
+#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__)
 #define QUELBIN_RULE_SEALED(Float, product) (product)
 #else
 #define QUELBIN_RULE_SEALED(Float, product) quelbin_rule_sealed_##Float(product)
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_sealed_float(float product)
 {
-    return product != product ? product - 1.0f : product;
+    return product != product ? quelbin_rule_same_nan_real(product) : product;
 }
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double product)
 {
-    return product != product ? product - 1.0 : product;
+    return product != product ? quelbin_rule_same_nan(product) : product;
 }
 #endif
 
@@ -323,10 +358,13 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(floa
 #endif
 
 /* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
-   result is the same whichever way round the processor takes the operands. */
+   result is the same whichever way round the processor takes the operands.
+   A NaN a is multiplied by itself as quelbin_rule_same_nan gives it, not as
+   a: a compiler takes a square to be nonnegative and drops a caller's fabs
+   of it, which would leave the NaN's sign bit set. */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double b)
 {
-    return a != a ? a - 1.0 : a * b;
+    return a * (a != a ? quelbin_rule_same_nan(a) : b);
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_plus(double a, double b)
@@ -680,7 +718,9 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_iabs(int arg)
      (NaN, 0) gives NaN; both magnitudes zero (of either sign) give +0.0;
      (Inf, finite) gives Inf (the ratio is 0); (Inf, Inf) gives NaN (Inf/Inf);
      a NaN real part is passed on whatever the imaginary part, as the product
-     part1 * part1, which quiets it; it is tested before the division, where
+     of part1 by itself, which quiets it (the second factor as
+     quelbin_rule_same_nan gives it, so that no compiler takes the product
+     for a square, nonnegative, and drops a caller's fabs); it is tested before the division, where
      a branch rarely taken costs the usual operands nothing, rather than
      chosen in the last product, which every result would wait for;
      the quotient is made at run time whatever the operands (a compiler that
@@ -698,7 +738,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struc
     if (part1 == 0)
         return (float)quelbin_rule_at_run_time(+0.0);
     if (part1 != part1)
-        return (float)(part1 - 1.0);
+        return (float)(part1 * quelbin_rule_same_nan(part1));
     part2 = quelbin_rule_kept(part2) / part1;
     root = QUELBIN_RULE_SQRT_OF(QUELBIN_RULE_SUM(1.0, quelbin_rule_kept(part2 * part2)));
     return (float)(part1 * root);
