@@ -23,8 +23,9 @@
  * the two into a multiply-add by default, -ffp-contract=fast, and Clang does
  * under that option): a product that meets a sum of the rule's own passes
  * through quelbin_rule_kept, which no compiler can see through, and a product
- * that is the result is made by quelbin_rule_rounded_product, which no
- * compiler can fuse with what follows. Where a commutative operation may meet
+ * that is the result is made by quelbin_rule_result_product, which no
+ * compiler can fuse with what follows nor rewrite with the caller's negation
+ * or fabs of it. Where a commutative operation may meet
  * two NaNs, the one passed on is chosen by the code (quelbin_rule_times), not
  * left to the operand order a compiler picks.
  */
@@ -186,18 +187,43 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
     return value;
 }
 
-/* A value that a program compiled for directed rounding (-frounding-math)
-   gets at run time. GNU C and Clang fold an exact difference of constants as
-   if rounding to nearest: 0 - 0 to +0, where rounding downward gives -0
-   (AMOD(0.0, 1.0), or a program's 0.0 - DIM(x, y) where the form's result is
-   its constant +0). So under that option a constant zero that is a result,
-   and the product that AMOD and DMOD take from their dividend, come through
-   quelbin_rule_kept; elsewhere (1/3 is then a constant) they stay constants. */
+/* Whether the code may run in a directed rounding mode, so that a constant
+   the compiler folds with the caller's arithmetic must come at run time: GNU
+   C and Clang fold an exact difference of constants as if rounding to
+   nearest, 0 - 0 to +0, where rounding downward gives -0 (AMOD(0.0, 1.0), or
+   a program's 0.0 - DIM(x, y) where the form's result is its constant +0).
+   GNU C names its -frounding-math (__ROUNDING_MATH__, from GCC 12; before it
+   1/3 is a constant only without the option); Clang does not, and evaluates
+   1/3 at run time under the option, raising the inexact flag where the
+   exported call raises none, so with Clang it is always so: the value kept
+   is a constant, which Clang takes out of a loop, and the loop still
+   vectorises. The library's own code is compiled with the option and never
+   meets a constant of the caller's. */
+#if defined(QUELBIN_RULE_UNFUSED)
+#define QUELBIN_RULE_DIRECTED 0
+#elif defined(__clang__) || defined(__ROUNDING_MATH__)
+#define QUELBIN_RULE_DIRECTED 1
+#else
+#define QUELBIN_RULE_DIRECTED (!__builtin_constant_p(1.0 / 3.0))
+#endif
+
+/* A constant zero that is a result, at run time where QUELBIN_RULE_DIRECTED
+   says so. */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_at_run_time(double value)
 {
-    if (__builtin_constant_p(1.0 / 3.0))
+    if (!QUELBIN_RULE_DIRECTED)
         return value;
     return quelbin_rule_kept(value);
+}
+
+/* The product of AMOD and DMOD, at run time where QUELBIN_RULE_DIRECTED says
+   so and the compiler knows both operands (that is where it would fold the
+   difference; elsewhere the product costs nothing more). */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_unfolded(double product, int constant)
+{
+    if (!(QUELBIN_RULE_DIRECTED && constant))
+        return product;
+    return quelbin_rule_kept(product);
 }
 
 /* a * b, rounded, as an operation no compiler can fuse with a sum that
@@ -209,12 +235,12 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_at_run_time(double valu
    once, infinities, NaNs and the signs of zeros included, in every rounding
    mode but toward -infinity, where an exact +0 product plus -0 would be -0 and
    the zero to add is +0. -(z - z), computed at run time from a zero z, is that
-   zero in every mode. A compiler that assumes round to nearest folds 1/3 (it
-   is constant to __builtin_constant_p), and then -0 itself will do; under
-   -frounding-math it does not fold 1/3, and -(z - z) is computed from a zero
-   it cannot see. Clang turns a fused multiply-add of a -0 it knows back into a
-   product, so it gets the -0 through quelbin_rule_kept; GNU C keeps the -0 as
-   written, and a loop around the product still vectorises. On POWER GNU C
+   zero in every mode. Where the code runs to nearest alone
+   (QUELBIN_RULE_DIRECTED), -0 itself will do; elsewhere -(z - z) is computed
+   from a zero the compiler cannot see, which Clang (for which it is always
+   so) takes out of a loop. (Clang would turn a fused multiply-add of a -0 it
+   knows back into a product.) GNU C keeps the -0 as written, and a loop
+   around the product still vectorises. On POWER GNU C
    vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
    which gives a subnormal result as zero; there the product is kept instead,
    as the products that meet a sum of the rule's own are, and a loop around it
@@ -289,17 +315,12 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double pr
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
-#if defined(__clang__)
-#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) kept((Float)-0.0)
-#else
-#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) ((Float)-0.0)
-#endif
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
     static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
     {                                                                         \
         Float z;                                                              \
-        if (__builtin_constant_p(1.0 / 3.0))                                  \
-            return QUELBIN_RULE_NEGATIVE_ZERO(kept, Float);                   \
+        if (!QUELBIN_RULE_DIRECTED)                                           \
+            return (Float)-0.0;                                               \
         z = kept((Float)0);                                                   \
         return -(z - z);                                                      \
     }                                                                         \
@@ -343,7 +364,6 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(floa
 {
     return QUELBIN_RULE_SEALED(float, quelbin_rule_rounded_product_real(a, b, zero));
 }
-#undef QUELBIN_RULE_NEGATIVE_ZERO
 #undef QUELBIN_RULE_UNFUSED_PRODUCT
 #undef QUELBIN_RULE_SEALED
 
@@ -783,7 +803,9 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float a
     const double zero = quelbin_rule_product_zero();
     const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_at_run_time(quelbin_rule_rounded_product(t, arg2, zero));
+    const double product = quelbin_rule_unfolded(
+        quelbin_rule_rounded_product(t, arg2, zero),
+        __builtin_constant_p(arg1) && __builtin_constant_p(arg2));
     return (float)QUELBIN_RULE_DIFFERENCE((double)arg1, product);
 }
 
@@ -792,7 +814,9 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, doubl
     const double zero = quelbin_rule_product_zero();
     const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_at_run_time(quelbin_rule_rounded_product(t, arg2, zero));
+    const double product = quelbin_rule_unfolded(
+        quelbin_rule_rounded_product(t, arg2, zero),
+        __builtin_constant_p(arg1) && __builtin_constant_p(arg2));
     return QUELBIN_RULE_DIFFERENCE(arg1, product);
 }
 
@@ -847,7 +871,8 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, doubl
    48 significant bits, and its exponent always in range). Of two NaNs,
    arg1's is passed on. The product is the result, made so that no compiler
    fuses it with a sum that follows (which would leave the value alone but
-   could change the sign of a NaN). */
+   could change the sign of a NaN) nor moves the caller's negation onto a
+   factor (which keeps the sign of the default NaN of 0 * Inf). */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dprod(float arg1, float arg2)
 {
     const double zero = quelbin_rule_product_zero();
@@ -957,8 +982,8 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
    directly. Expanded at a call site, the tests stay: they are predicted for
    that site alone, and a compiler that knows the exponent resolves them and
    makes the products alone. There the last product, which is the result, is
-   made by quelbin_rule_rounded_product, so that no compiler fuses it with a
-   sum of the caller's; the zero bits below the lowest set bit only square,
+   made by quelbin_rule_result_product, so that no compiler fuses it with a
+   sum of the caller's or folds the caller's negation or fabs into it; the zero bits below the lowest set bit only square,
    and a power of two returns its last square.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
