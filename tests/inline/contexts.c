@@ -153,3 +153,53 @@ const struct inline_context inline_contexts[] = {
     QB_CONTEXT_LITERAL_POWERS(QB_CONTEXT_LITERAL_ENTRIES)
 };
 const int inline_context_count = (int)(sizeof inline_contexts / sizeof inline_contexts[0]);
+
+/* Forms of constant operands, which the compiler evaluates as it compiles,
+   with the program's arithmetic on them, beside the exported calls of the
+   same operands: an exact difference of constants is folded as if to
+   nearest (AMOD(0., 1.), 0 - DIM(1., 2.)), a widened signalling NaN kept
+   signalling (1.0 ** sNaN, where the exported call's pow(1, NaN) is 1), a
+   negation folded into the last product (x ** 40 of a negative subnormal x
+   is +0, x ** 6 of 0x3f9f5003 rounded upward). */
+#define QB_CONSTANT_CASES(X, F)                                                         \
+    X(r, "AMOD(0., 1.)", F(qb_amod)(0.0f, 1.0f))                                        \
+    X(r, "AMOD(-0., 1.)", F(qb_amod)(-0.0f, 1.0f))                                      \
+    X(d, "DMOD(0D0, 1D0)", F(qb_dmod)(0.0, 1.0))                                        \
+    X(d, "DMOD(0D0, -3D0)", F(qb_dmod)(0.0, -3.0))                                      \
+    X(r, "0.0 - DIM(1., 2.)", 0.0f - F(qb_dim)(1.0f, 2.0f))                             \
+    X(d, "0.0 - DDIM(1D0, 2D0)", 0.0 - F(qb_ddim)(1.0, 2.0))                            \
+    X(r, "0.0 - 0. ** 3", 0.0f - F(qb_power_r_i)(0.0f, 3))                              \
+    X(r, "0.0 - CABS((0., 0.))", 0.0f - F(qb_cabs)(qb_constant_zero))       \
+    X(r, "1. ** sNaN", F(qb_power_r_r)(1.0f, __builtin_nansf("")))                      \
+    X(d, "1D0 ** sNaN", F(qb_power_d_r)(1.0, __builtin_nansf("")))                      \
+    X(r, "1 ** sNaN", F(qb_power_i_r)(1, __builtin_nansf("")))                          \
+    X(d, "sNaN ** 0D0", F(qb_power_r_d)(__builtin_nansf(""), 0.0))                      \
+    X(r, "-(x ** 40), x subnormal", -F(qb_power_r_i)(-0x1.840c24p-127f, 40))            \
+    X(r, "-(x ** 6)", -F(qb_power_r_i)(0x1.3ea006p+0f, 6))                              \
+    X(d, "-(x ** 6)", -F(qb_power_d_i)(0x1.3ea006p+0, 6))                               \
+    X(d, "-DPROD(x, x)", -F(qb_dprod)(0x1.3ea006p+0f, 0x1.3ea006p+0f))
+static const complex_struct qb_constant_zero = {0.0f, 0.0f};
+#define QB_CONSTANT_INLINE(name) name
+#define QB_CONSTANT_EXPORTED(name) (name)
+#define QB_CONSTANT_STORE(type, text, expression) out_##type[k_##type++] = (expression);
+#define QB_CONSTANT_COUNT(type, text, expression) +1
+#define QB_CONSTANT_NAME(type, text, expression) text,
+#define QB_CONSTANT_TYPE(type, text, expression) #type[0],
+
+static void inline_constants(float *out_r, double *out_d)
+{
+    int k_r = 0, k_d = 0;
+    QB_CONSTANT_CASES(QB_CONSTANT_STORE, QB_CONSTANT_INLINE)
+}
+static void exported_constants(float *out_r, double *out_d)
+{
+    int k_r = 0, k_d = 0;
+    QB_CONSTANT_CASES(QB_CONSTANT_STORE, QB_CONSTANT_EXPORTED)
+}
+const struct inline_constant_cases inline_constants_table = {
+    QB_CONSTANT_CASES(QB_CONSTANT_COUNT, QB_CONSTANT_INLINE),
+    {QB_CONSTANT_CASES(QB_CONSTANT_NAME, QB_CONSTANT_INLINE)},
+    {QB_CONSTANT_CASES(QB_CONSTANT_TYPE, QB_CONSTANT_INLINE)},
+    inline_constants,
+    exported_constants,
+};

@@ -60,6 +60,19 @@ struct inline_context {
 extern const struct inline_context inline_contexts[];
 extern const int inline_context_count;
 
+/* Forms of constant operands, with the program's arithmetic on them (the
+   list is in contexts.c): each function stores the REAL results in order in
+   its first array and the DOUBLE PRECISION ones in its second. */
+#define INLINE_CONSTANT_CASES 32
+struct inline_constant_cases {
+    int count;
+    const char *names[INLINE_CONSTANT_CASES];
+    char types[INLINE_CONSTANT_CASES]; /* 'r' or 'd' */
+    void (*inline_form)(float *real_results, double *double_results);
+    void (*exported)(float *real_results, double *double_results);
+};
+extern const struct inline_constant_cases inline_constants_table;
+
 #ifdef __cplusplus
 }
 #endif
