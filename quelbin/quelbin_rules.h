@@ -25,9 +25,9 @@
  * through quelbin_rule_kept, which no compiler can see through, and a product
  * that is the result is made by quelbin_rule_result_product, which no
  * compiler can fuse with what follows nor rewrite with the caller's negation
- * or fabs of it. Where a commutative operation may meet
- * two NaNs, the one passed on is chosen by the code (quelbin_rule_times), not
- * left to the operand order a compiler picks.
+ * or fabs of it. Where a commutative operation may meet two NaNs, the one
+ * passed on is chosen by the code (quelbin_rule_times), not left to the
+ * operand order a compiler picks.
  */
 #ifndef QUELBIN_RULES_H
 #define QUELBIN_RULES_H
@@ -226,28 +226,6 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_unfolded(double product
     return quelbin_rule_kept(product);
 }
 
-/* a * b, rounded, as an operation no compiler can fuse with a sum that
-   follows in the caller's code. Where the processor has a fused multiply-add,
-   the one kind of product a compiler could fuse, the product is made by it,
-   with a zero to add that leaves every product as it is:
-   quelbin_rule_product_zero, taken once before any test, so that a compiler
-   can move it out of a loop around the rule. a * b + -0 is a * b rounded
-   once, infinities, NaNs and the signs of zeros included, in every rounding
-   mode but toward -infinity, where an exact +0 product plus -0 would be -0 and
-   the zero to add is +0. -(z - z), computed at run time from a zero z, is that
-   zero in every mode. Where the code runs to nearest alone
-   (QUELBIN_RULE_DIRECTED), -0 itself will do; elsewhere -(z - z) is computed
-   from a zero the compiler cannot see, which Clang (for which it is always
-   so) takes out of a loop. (Clang would turn a fused multiply-add of a -0 it
-   knows back into a product.) GNU C keeps the -0 as written, and a loop
-   around the product still vectorises. On POWER GNU C
-   vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
-   which gives a subnormal result as zero; there the product is kept instead,
-   as the products that meet a sum of the rule's own are, and a loop around it
-   is not vectorised. Without the instruction no compiler can fuse the
-   product, which is then made as it stands, and so is every product of the
-   library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
-   off. */
 /* A NaN as itself, by an operation on its bits that no compiler sees
    through: the quiet bit set, which a computed NaN has already (on legacy
    MIPS, where a quiet NaN has it clear, the bit cleared). An integer
@@ -311,6 +289,28 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double pr
 }
 #endif
 
+/* a * b, rounded, as an operation no compiler can fuse with a sum that
+   follows in the caller's code. Where the processor has a fused multiply-add,
+   the one kind of product a compiler could fuse, the product is made by it,
+   with a zero to add that leaves every product as it is:
+   quelbin_rule_product_zero, taken once before any test, so that a compiler
+   can move it out of a loop around the rule. a * b + -0 is a * b rounded
+   once, infinities, NaNs and the signs of zeros included, in every rounding
+   mode but toward -infinity, where an exact +0 product plus -0 would be -0 and
+   the zero to add is +0. -(z - z), computed at run time from a zero z, is that
+   zero in every mode. Where the code runs to nearest alone
+   (QUELBIN_RULE_DIRECTED), -0 itself will do; elsewhere -(z - z) is computed
+   from a zero the compiler cannot see, which Clang (for which it is always
+   so) takes out of a loop. (Clang would turn a fused multiply-add of a -0 it
+   knows back into a product.) GNU C keeps the -0 as written, and a loop
+   around the product still vectorises. On POWER GNU C
+   vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
+   which gives a subnormal result as zero; there the product is kept instead,
+   as the products that meet a sum of the rule's own are, and a loop around it
+   is not vectorised. Without the instruction no compiler can fuse the
+   product, which is then made as it stands, and so is every product of the
+   library's own (QUELBIN_RULE_UNFUSED), which is compiled with contraction
+   off. */
 #if !defined(QUELBIN_RULE_UNFUSED) && !defined(__powerpc64__)                           \
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
@@ -740,8 +740,9 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_iabs(int arg)
      a NaN real part is passed on whatever the imaginary part, as the product
      of part1 by itself, which quiets it (the second factor as
      quelbin_rule_same_nan gives it, so that no compiler takes the product
-     for a square, nonnegative, and drops a caller's fabs); it is tested before the division, where
-     a branch rarely taken costs the usual operands nothing, rather than
+     for a square, nonnegative, and drops a caller's fabs); it is tested
+     before the division, where a branch rarely taken costs the usual
+     operands nothing, rather than
      chosen in the last product, which every result would wait for;
      the quotient is made at run time whatever the operands (a compiler that
      knew them would fold Inf/Inf to a NaN of its own, not the processor's). */
@@ -983,8 +984,9 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
    that site alone, and a compiler that knows the exponent resolves them and
    makes the products alone. There the last product, which is the result, is
    made by quelbin_rule_result_product, so that no compiler fuses it with a
-   sum of the caller's or folds the caller's negation or fabs into it; the zero bits below the lowest set bit only square,
-   and a power of two returns its last square.
+   sum of the caller's or folds the caller's negation or fabs into it; the
+   zero bits below the lowest set bit only square, and a power of two returns
+   its last square.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN

@@ -151,11 +151,13 @@ TEST(InlineForms, ConstantOperandsGiveTheExportedBits)
         std::fesetround(FE_TONEAREST);
         for (int k = 0, k_r = 0, k_d = 0; k < cases.count; ++k) {
             if (cases.types[k] == 'r') {
-                EXPECT_EQ(qbcontext::show_bits(exported_r[k_r]), qbcontext::show_bits(inline_r[k_r]))
+                EXPECT_EQ(qbcontext::show_bits(exported_r[k_r]),
+                          qbcontext::show_bits(inline_r[k_r]))
                     << cases.names[k] << ", rounding mode " << m;
                 ++k_r;
             } else {
-                EXPECT_EQ(qbcontext::show_bits(exported_d[k_d]), qbcontext::show_bits(inline_d[k_d]))
+                EXPECT_EQ(qbcontext::show_bits(exported_d[k_d]),
+                          qbcontext::show_bits(inline_d[k_d]))
                     << cases.names[k] << ", rounding mode " << m;
                 ++k_d;
             }

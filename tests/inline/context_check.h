@@ -130,7 +130,8 @@ int count_differences(const inline_context &context, int count, const inline_con
         for (int k = 0; k < count; ++k) {
             const Float a = inline_results[shape][k];
             const Float b = exported_results[shape][k];
-            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_the_compiler(context.name, a, b)
+            if (std::memcmp(&a, &b, sizeof a) == 0
+                || same_but_for_the_compiler(context.name, a, b)
                 || caller_negation_of_a_nan(shape, a, b))
                 continue;
             if (found++ == 0)

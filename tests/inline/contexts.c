@@ -57,12 +57,12 @@
    part in the even loops and the imaginary part in the odd ones. c is a 1
    the compiler cannot see; the last loop of all takes operands that are the
    caller's products. */
-#define QB_CONTEXT_LOOP(z, Float, shape, expression)                                    \
+#define QB_CONTEXT_LOOP(z, Float, shape, expression)                                     \
     for (k = 0; k < count; k++)                                                          \
         out->z[shape][k] = (Float)(expression);
-#define QB_CONTEXT_LOOPS(function, call, name, args, Float, Other, m, z, part0, part1)    \
+#define QB_CONTEXT_LOOPS(function, call, name, args, Float, Other, m, z, part0, part1)   \
     static void function(int count, const struct inline_context_operands *o, double scale, \
-                         double operand_scale, struct inline_context_results *out)        \
+                         double operand_scale, struct inline_context_results *out)       \
     {                                                                                    \
         const Float c = (Float)scale;                                                    \
         const float scale_r = (float)operand_scale;                                      \
@@ -70,39 +70,43 @@
         int k;                                                                           \
         (void)scale_r;                                                                   \
         (void)scale_d;                                                                   \
-        QB_CONTEXT_LOOP(z, Float, 0, call(name, args(o, k, )) part0 + o->z_##z[k])                 \
-        QB_CONTEXT_LOOP(z, Float, 1, o->z_##z[k] - call(name, args(o, k, )) part1)                 \
-        QB_CONTEXT_LOOP(z, Float, 2, call(name, args(o, k, )) part0 * c + o->z_##z[k])             \
-        QB_CONTEXT_LOOP(z, Float, 3, -call(name, args(o, k, )) part1)                              \
-        QB_CONTEXT_LOOP(z, Float, 4, call(name, args(o, k, )) part0 * (Float)-1)                   \
-        QB_CONTEXT_LOOP(z, Float, 5, (Float)-0.0 - call(name, args(o, k, )) part1)                 \
-        QB_CONTEXT_LOOP(z, Float, 6, (Float)0 - call(name, args(o, k, )) part0)                    \
-        QB_CONTEXT_LOOP(z, Float, 7, -call(name, args(o, k, )) part1 - o->z_##z[k])                \
-        QB_CONTEXT_LOOP(z, Float, 8, -call(name, args(o, k, )) part0 + o->z_##z[k])                \
-        QB_CONTEXT_LOOP(z, Float, 9, o->z_##z[k] - call(name, args(o, k, )) part1 * c)             \
-        QB_CONTEXT_LOOP(z, Float, 10, -(call(name, args(o, k, )) part0 * c) - o->z_##z[k])         \
-        QB_CONTEXT_LOOP(z, Float, 11, fabs##m(call(name, args(o, k, )) part1))                     \
-        QB_CONTEXT_LOOP(z, Float, 12, -fabs##m(call(name, args(o, k, )) part0))                    \
-        QB_CONTEXT_LOOP(z, Float, 13, copysign##m(call(name, args(o, k, )) part1, o->z_##z[k]))    \
-        QB_CONTEXT_LOOP(z, Float, 14, (Other)call(name, args(o, k, )) part0)                       \
-        QB_CONTEXT_LOOP(z, Float, 15, (Other)call(name, args(o, k, )) part1 + (Other)o->z_##z[k])  \
-        QB_CONTEXT_LOOP(z, Float, 16, -call(name, args(o, k, )) part0 < o->z_##z[k])               \
-        QB_CONTEXT_LOOP(z, Float, 17, call(name, args(o, k, )) part1 < o->z_##z[k]                 \
-                                ? call(name, args(o, k, )) part1                         \
-                                : o->z_##z[k])                                           \
-        QB_CONTEXT_LOOP(z, Float, 18, call(name, args(o, k, S)) part0)                             \
+        QB_CONTEXT_LOOP(z, Float, 0, call(name, args(o, k, )) part0 + o->z_##z[k])       \
+        QB_CONTEXT_LOOP(z, Float, 1, o->z_##z[k] - call(name, args(o, k, )) part1)       \
+        QB_CONTEXT_LOOP(z, Float, 2, call(name, args(o, k, )) part0 * c + o->z_##z[k])   \
+        QB_CONTEXT_LOOP(z, Float, 3, -call(name, args(o, k, )) part1)                    \
+        QB_CONTEXT_LOOP(z, Float, 4, call(name, args(o, k, )) part0 * (Float)-1)         \
+        QB_CONTEXT_LOOP(z, Float, 5, (Float)-0.0 - call(name, args(o, k, )) part1)       \
+        QB_CONTEXT_LOOP(z, Float, 6, (Float)0 - call(name, args(o, k, )) part0)          \
+        QB_CONTEXT_LOOP(z, Float, 7, -call(name, args(o, k, )) part1 - o->z_##z[k])      \
+        QB_CONTEXT_LOOP(z, Float, 8, -call(name, args(o, k, )) part0 + o->z_##z[k])      \
+        QB_CONTEXT_LOOP(z, Float, 9, o->z_##z[k] - call(name, args(o, k, )) part1 * c)   \
+        QB_CONTEXT_LOOP(z, Float, 10,                                                    \
+                        -(call(name, args(o, k, )) part0 * c) - o->z_##z[k])             \
+        QB_CONTEXT_LOOP(z, Float, 11, fabs##m(call(name, args(o, k, )) part1))           \
+        QB_CONTEXT_LOOP(z, Float, 12, -fabs##m(call(name, args(o, k, )) part0))          \
+        QB_CONTEXT_LOOP(z, Float, 13,                                                    \
+                        copysign##m(call(name, args(o, k, )) part1, o->z_##z[k]))        \
+        QB_CONTEXT_LOOP(z, Float, 14, (Other)call(name, args(o, k, )) part0)             \
+        QB_CONTEXT_LOOP(z, Float, 15,                                                    \
+                        (Other)call(name, args(o, k, )) part1 + (Other)o->z_##z[k])      \
+        QB_CONTEXT_LOOP(z, Float, 16, -call(name, args(o, k, )) part0 < o->z_##z[k])     \
+        QB_CONTEXT_LOOP(z, Float, 17,                                                    \
+                        call(name, args(o, k, )) part1 < o->z_##z[k]                     \
+                            ? call(name, args(o, k, )) part1                             \
+                            : o->z_##z[k])                                               \
+        QB_CONTEXT_LOOP(z, Float, 18, call(name, args(o, k, S)) part0)                   \
     }
 #define QB_CONTEXT_PAIR(name, args, Float, Other, m, z, part0, part1)                    \
     QB_CONTEXT_LOOPS(inline_context_##name, QB_CONTEXT_CALL, name, args, Float, Other, m, z, \
-                     part0, part1)                                                        \
+                     part0, part1)                                                       \
     QB_CONTEXT_LOOPS(exported_context_##name, QB_CONTEXT_EXPORTED, name, args, Float, Other, m, \
                      z, part0, part1)
 
-#define QB_CONTEXT_DEFINE_r(name, operands) \
+#define QB_CONTEXT_DEFINE_r(name, operands)                                              \
     QB_CONTEXT_PAIR(name, QB_CONTEXT_ARGS_##operands, float, double, f, r, , )
-#define QB_CONTEXT_DEFINE_d(name, operands) \
+#define QB_CONTEXT_DEFINE_d(name, operands)                                              \
     QB_CONTEXT_PAIR(name, QB_CONTEXT_ARGS_##operands, double, float, , d, , )
-#define QB_CONTEXT_DEFINE_c(name, operands) \
+#define QB_CONTEXT_DEFINE_c(name, operands)                                              \
     QB_CONTEXT_PAIR(name, QB_CONTEXT_ARGS_##operands, float, double, f, r, ._r, ._i)
 #define QB_CONTEXT_DEFINE_i(name, operands)
 #define QB_CONTEXT_DEFINE_v(name, operands)
@@ -116,7 +120,7 @@
 #define QB_CONTEXT_LITERAL_POWERS(X)                                                     \
     X(1, 1) X(2, 2) X(3, 3) X(4, 4) X(5, 5) X(7, 7) X(8, 8) X(13, 13) X(m1, -1) X(m2, -2) \
     X(m3, -3) X(m5, -5)
-#define QB_CONTEXT_LITERAL_TYPE(name, Float, Other, m, field, suffix, exponent)                   \
+#define QB_CONTEXT_LITERAL_TYPE(name, Float, Other, m, field, suffix, exponent)          \
     static inline Float inline_##name##_##suffix(Float base) { return name(base, exponent); } \
     static inline Float exported_##name##_##suffix(Float base)                           \
     {                                                                                    \
@@ -126,18 +130,18 @@
                      inline_##name##_##suffix, QB_CONTEXT_ARGS_##field, Float, Other, m, field, \
                      , )                                                                 \
     QB_CONTEXT_LOOPS(exported_context_##name##_##suffix, QB_CONTEXT_CALL,                \
-                     exported_##name##_##suffix, QB_CONTEXT_ARGS_##field, Float, Other, m,  \
+                     exported_##name##_##suffix, QB_CONTEXT_ARGS_##field, Float, Other, m, \
                      field, , )
 #define QB_CONTEXT_LITERAL(suffix, exponent)                                             \
     QB_CONTEXT_LITERAL_TYPE(qb_power_r_i, float, double, f, r, suffix, exponent)         \
     QB_CONTEXT_LITERAL_TYPE(qb_power_d_i, double, float, , d, suffix, exponent)
 QB_CONTEXT_LITERAL_POWERS(QB_CONTEXT_LITERAL)
 
-#define QB_CONTEXT_ENTRY_r(name, operands) \
+#define QB_CONTEXT_ENTRY_r(name, operands)                                               \
     {#name, #operands, 'r', inline_context_##name, exported_context_##name},
-#define QB_CONTEXT_ENTRY_d(name, operands) \
+#define QB_CONTEXT_ENTRY_d(name, operands)                                               \
     {#name, #operands, 'd', inline_context_##name, exported_context_##name},
-#define QB_CONTEXT_ENTRY_c(name, operands) \
+#define QB_CONTEXT_ENTRY_c(name, operands)                                               \
     {#name, #operands, 'c', inline_context_##name, exported_context_##name},
 #define QB_CONTEXT_ENTRY_i(name, operands)
 #define QB_CONTEXT_ENTRY_v(name, operands)
@@ -161,22 +165,22 @@ const int inline_context_count = (int)(sizeof inline_contexts / sizeof inline_co
    signalling (1.0 ** sNaN, where the exported call's pow(1, NaN) is 1), a
    negation folded into the last product (x ** 40 of a negative subnormal x
    is +0, x ** 6 of 0x3f9f5003 rounded upward). */
-#define QB_CONSTANT_CASES(X, F)                                                         \
-    X(r, "AMOD(0., 1.)", F(qb_amod)(0.0f, 1.0f))                                        \
-    X(r, "AMOD(-0., 1.)", F(qb_amod)(-0.0f, 1.0f))                                      \
-    X(d, "DMOD(0D0, 1D0)", F(qb_dmod)(0.0, 1.0))                                        \
-    X(d, "DMOD(0D0, -3D0)", F(qb_dmod)(0.0, -3.0))                                      \
-    X(r, "0.0 - DIM(1., 2.)", 0.0f - F(qb_dim)(1.0f, 2.0f))                             \
-    X(d, "0.0 - DDIM(1D0, 2D0)", 0.0 - F(qb_ddim)(1.0, 2.0))                            \
-    X(r, "0.0 - 0. ** 3", 0.0f - F(qb_power_r_i)(0.0f, 3))                              \
-    X(r, "0.0 - CABS((0., 0.))", 0.0f - F(qb_cabs)(qb_constant_zero))       \
-    X(r, "1. ** sNaN", F(qb_power_r_r)(1.0f, __builtin_nansf("")))                      \
-    X(d, "1D0 ** sNaN", F(qb_power_d_r)(1.0, __builtin_nansf("")))                      \
-    X(r, "1 ** sNaN", F(qb_power_i_r)(1, __builtin_nansf("")))                          \
-    X(d, "sNaN ** 0D0", F(qb_power_r_d)(__builtin_nansf(""), 0.0))                      \
-    X(r, "-(x ** 40), x subnormal", -F(qb_power_r_i)(-0x1.840c24p-127f, 40))            \
-    X(r, "-(x ** 6)", -F(qb_power_r_i)(0x1.3ea006p+0f, 6))                              \
-    X(d, "-(x ** 6)", -F(qb_power_d_i)(0x1.3ea006p+0, 6))                               \
+#define QB_CONSTANT_CASES(X, F)                                                          \
+    X(r, "AMOD(0., 1.)", F(qb_amod)(0.0f, 1.0f))                                         \
+    X(r, "AMOD(-0., 1.)", F(qb_amod)(-0.0f, 1.0f))                                       \
+    X(d, "DMOD(0D0, 1D0)", F(qb_dmod)(0.0, 1.0))                                         \
+    X(d, "DMOD(0D0, -3D0)", F(qb_dmod)(0.0, -3.0))                                       \
+    X(r, "0.0 - DIM(1., 2.)", 0.0f - F(qb_dim)(1.0f, 2.0f))                              \
+    X(d, "0.0 - DDIM(1D0, 2D0)", 0.0 - F(qb_ddim)(1.0, 2.0))                             \
+    X(r, "0.0 - 0. ** 3", 0.0f - F(qb_power_r_i)(0.0f, 3))                               \
+    X(r, "0.0 - CABS((0., 0.))", 0.0f - F(qb_cabs)(qb_constant_zero))                    \
+    X(r, "1. ** sNaN", F(qb_power_r_r)(1.0f, __builtin_nansf("")))                       \
+    X(d, "1D0 ** sNaN", F(qb_power_d_r)(1.0, __builtin_nansf("")))                       \
+    X(r, "1 ** sNaN", F(qb_power_i_r)(1, __builtin_nansf("")))                           \
+    X(d, "sNaN ** 0D0", F(qb_power_r_d)(__builtin_nansf(""), 0.0))                       \
+    X(r, "-(x ** 40), x subnormal", -F(qb_power_r_i)(-0x1.840c24p-127f, 40))             \
+    X(r, "-(x ** 6)", -F(qb_power_r_i)(0x1.3ea006p+0f, 6))                               \
+    X(d, "-(x ** 6)", -F(qb_power_d_i)(0x1.3ea006p+0, 6))                                \
     X(d, "-DPROD(x, x)", -F(qb_dprod)(0x1.3ea006p+0f, 0x1.3ea006p+0f))
 static const complex_struct qb_constant_zero = {0.0f, 0.0f};
 #define QB_CONSTANT_INLINE(name) name
