@@ -315,6 +315,7 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double pr
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
+#define QUELBIN_RULE_FUSED_PRODUCT 1
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
     static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
     {                                                                         \
@@ -364,6 +365,34 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(floa
 {
     return QUELBIN_RULE_SEALED(float, quelbin_rule_rounded_product_real(a, b, zero));
 }
+
+/* The last product of REAL and DOUBLE PRECISION ** INTEGER. Where the
+   processor has no fused multiply-add, only the caller's fabs could be folded
+   into it (no product of a power is invalid, so a negation moved onto a
+   factor changes no NaN), and only where the compiler knows the exponent and
+   so knows the product to be one of two squares, or of a value by itself,
+   nonnegative. There one factor kept from the optimiser is enough, and costs
+   less than the choice of quelbin_rule_result_product (in a loop that does
+   not vectorise anyway: its early return for a zero base is a branch). */
+#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__) || defined(QUELBIN_RULE_FUSED_PRODUCT)
+#define QUELBIN_RULE_POWER_PRODUCT(suffix, kept, a, b, zero, known)                       \
+    ((void)(known), quelbin_rule_result_product##suffix(a, b, zero))
+#else
+#define QUELBIN_RULE_POWER_PRODUCT(suffix, kept, a, b, zero, known)                       \
+    quelbin_rule_rounded_product##suffix(a, (known) ? kept(b) : (b), zero)
+#endif
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_power_product(double a, double b,
+                                                                       double zero, int known)
+{
+    return QUELBIN_RULE_POWER_PRODUCT(, quelbin_rule_kept, a, b, zero, known);
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_power_product_real(float a, float b,
+                                                                           float zero, int known)
+{
+    return QUELBIN_RULE_POWER_PRODUCT(_real, quelbin_rule_kept_real, a, b, zero, known);
+}
+#undef QUELBIN_RULE_POWER_PRODUCT
+#undef QUELBIN_RULE_FUSED_PRODUCT
 #undef QUELBIN_RULE_UNFUSED_PRODUCT
 #undef QUELBIN_RULE_SEALED
 
@@ -983,7 +1012,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
    directly. Expanded at a call site, the tests stay: they are predicted for
    that site alone, and a compiler that knows the exponent resolves them and
    makes the products alone. There the last product, which is the result, is
-   made by quelbin_rule_result_product, so that no compiler fuses it with a
+   made by quelbin_rule_power_product, so that no compiler fuses it with a
    sum of the caller's or folds the caller's negation or fabs into it; the
    zero bits below the lowest set bit only square, and a power of two returns
    its last square.
@@ -998,6 +1027,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
 
 #define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);            \
+    const int known = __builtin_constant_p(exponent);                         \
     Float factor = base;                                                      \
     Float result;                                                             \
     if (base == 0)                                                            \
@@ -1005,7 +1035,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
     if (exponent < 0)                                                         \
         factor = (Float)1 / factor;                                           \
     if (bits <= 1u)                                                           \
-        return bits == 0 ? (Float)1 : last(kept((Float)1), factor, zero);
+        return bits == 0 ? (Float)1 : last(kept((Float)1), factor, zero, known);
 
 #if !QUELBIN_RULE_SELECTED_STEPS
 
@@ -1017,14 +1047,14 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
         while ((bits & 1u) == 0) {                                            \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(factor, factor, zero);                            \
+                return last(factor, factor, zero, known);                     \
             factor = factor * factor;                                         \
         }                                                                     \
         result = factor;                                                      \
         for (;;) {                                                            \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(result, factor * factor, zero);                   \
+                return last(result, factor * factor, zero, known);            \
             factor = factor * factor;                                         \
             if ((bits & 1u) != 0)                                             \
                 result = result * factor;                                     \
@@ -1089,7 +1119,7 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
             factor = factor * factor;                                         \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(result, factor, zero);                            \
+                return last(result, factor, zero, known);                     \
             result = result * pick(bits & 1u, factor, one);                   \
         }                                                                     \
     }
@@ -1097,10 +1127,10 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #endif
 
 QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real,
-                               quelbin_rule_pick_real, quelbin_rule_result_product_real,
+                               quelbin_rule_pick_real, quelbin_rule_power_product_real,
                                quelbin_rule_product_zero_real)
 QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick,
-                               quelbin_rule_result_product, quelbin_rule_product_zero)
+                               quelbin_rule_power_product, quelbin_rule_product_zero)
 #undef QUELBIN_RULE_POWER_BY_SQUARING
 #undef QUELBIN_RULE_POWER_FIRST_STEPS
 
