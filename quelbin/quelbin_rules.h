@@ -369,9 +369,10 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(floa
 /* The last product of REAL and DOUBLE PRECISION ** INTEGER. Where the
    processor has no fused multiply-add, only the caller's fabs could be folded
    into it (no product of a power is invalid, so a negation moved onto a
-   factor changes no NaN), and only where the compiler knows the exponent and
-   so knows the product to be one of two squares, or of a value by itself,
-   nonnegative. There one factor kept from the optimiser is enough, and costs
+   factor changes no NaN), and only where the compiler knows the product to
+   be nonnegative: a value by itself (the last square of a power of two), or,
+   where it knows the exponent, a product of squares (known). There one
+   factor kept from the optimiser is enough, and costs
    less than the choice of quelbin_rule_result_product (in a loop that does
    not vectorise anyway: its early return for a zero base is a branch). */
 #if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__) || defined(QUELBIN_RULE_FUSED_PRODUCT)
@@ -1047,7 +1048,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
         while ((bits & 1u) == 0) {                                            \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(factor, factor, zero, known);                     \
+                return last(factor, factor, zero, 1);                         \
             factor = factor * factor;                                         \
         }                                                                     \
         result = factor;                                                      \
