@@ -371,11 +371,13 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(floa
    into it (no product of a power is invalid, so a negation moved onto a
    factor changes no NaN), and only where the compiler knows the product to
    be nonnegative: a value by itself (the last square of a power of two), or,
-   where it knows the exponent, a product of squares (known). There one
-   factor kept from the optimiser is enough, and costs
+   where it knows the exponent, a product of squares (known). Clang does not
+   drop that fabs, and vectorises such a loop, where the choice costs little.
+   For GNU C one factor kept from the optimiser is enough, and costs
    less than the choice of quelbin_rule_result_product (in a loop that does
    not vectorise anyway: its early return for a zero base is a branch). */
-#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__) || defined(QUELBIN_RULE_FUSED_PRODUCT)
+#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__) || defined(QUELBIN_RULE_FUSED_PRODUCT) \
+    || defined(__clang__)
 #define QUELBIN_RULE_POWER_PRODUCT(suffix, kept, a, b, zero, known)                       \
     ((void)(known), quelbin_rule_result_product##suffix(a, b, zero))
 #else
@@ -778,6 +780,7 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_iabs(int arg)
      knew them would fold Inf/Inf to a NaN of its own, not the processor's). */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struct *arg)
 {
+    const float zero = (float)quelbin_rule_at_run_time(+0.0);
     double part1 = quelbin_rule_abs(arg->_r);
     double part2 = quelbin_rule_abs(arg->_i);
     double root;
@@ -787,7 +790,7 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struc
         part2 = temp_part;
     }
     if (part1 == 0)
-        return (float)quelbin_rule_at_run_time(+0.0);
+        return zero;
     if (part1 != part1)
         return (float)(part1 * quelbin_rule_same_nan(part1));
     part2 = quelbin_rule_kept(part2) / part1;
@@ -890,12 +893,14 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idim(int arg1, int arg2)
    difference is formed and rounded in the operand type. */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_dim(float arg1, float arg2)
 {
-    return arg1 > arg2 ? (float)(arg1 - arg2) : (float)quelbin_rule_at_run_time(+0.0);
+    const float zero = (float)quelbin_rule_at_run_time(+0.0);
+    return arg1 > arg2 ? (float)(arg1 - arg2) : zero;
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, double arg2)
 {
-    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : quelbin_rule_at_run_time(+0.0);
+    const double zero = quelbin_rule_at_run_time(+0.0);
+    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : zero;
 }
 
 /* DPROD: the product of two REAL values is exact in double precision (at most
@@ -1029,10 +1034,11 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
 #define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);            \
     const int known = __builtin_constant_p(exponent);                         \
+    const Float zero_result = (Float)quelbin_rule_at_run_time(+0.0);          \
     Float factor = base;                                                      \
     Float result;                                                             \
     if (base == 0)                                                            \
-        return (Float)quelbin_rule_at_run_time(+0.0);                         \
+        return zero_result;                                                   \
     if (exponent < 0)                                                         \
         factor = (Float)1 / factor;                                           \
     if (bits <= 1u)                                                           \
