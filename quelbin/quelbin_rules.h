@@ -23,10 +23,11 @@
  * the two into a multiply-add by default, -ffp-contract=fast, and Clang does
  * under that option): a product that meets a sum of the rule's own passes
  * through quelbin_rule_kept, which no compiler can see through, and a product
- * that is the result is made by quelbin_rule_rounded_product, which no
- * compiler can fuse with what follows. Where a commutative operation may meet
- * two NaNs, the one passed on is chosen by the code (quelbin_rule_times), not
- * left to the operand order a compiler picks.
+ * that is the result is made by quelbin_rule_result_product, which no
+ * compiler can fuse with what follows nor rewrite with the caller's negation
+ * or fabs of it. Where a commutative operation may meet two NaNs, the one
+ * passed on is chosen by the code (quelbin_rule_times), not left to the
+ * operand order a compiler picks.
  */
 #ifndef QUELBIN_RULES_H
 #define QUELBIN_RULES_H
@@ -186,6 +187,108 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
     return value;
 }
 
+/* Whether the code may run in a directed rounding mode, so that a constant
+   the compiler folds with the caller's arithmetic must come at run time: GNU
+   C and Clang fold an exact difference of constants as if rounding to
+   nearest, 0 - 0 to +0, where rounding downward gives -0 (AMOD(0.0, 1.0), or
+   a program's 0.0 - DIM(x, y) where the form's result is its constant +0).
+   GNU C names its -frounding-math (__ROUNDING_MATH__, from GCC 12; before it
+   1/3 is a constant only without the option); Clang does not, and evaluates
+   1/3 at run time under the option, raising the inexact flag where the
+   exported call raises none, so with Clang it is always so: the value kept
+   is a constant, which Clang takes out of a loop, and the loop still
+   vectorises. The library's own code is compiled with the option and never
+   meets a constant of the caller's. */
+#if defined(QUELBIN_RULE_UNFUSED)
+#define QUELBIN_RULE_DIRECTED 0
+#elif defined(__clang__) || defined(__ROUNDING_MATH__)
+#define QUELBIN_RULE_DIRECTED 1
+#else
+#define QUELBIN_RULE_DIRECTED (!__builtin_constant_p(1.0 / 3.0))
+#endif
+
+/* A constant zero that is a result, at run time where QUELBIN_RULE_DIRECTED
+   says so. */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_at_run_time(double value)
+{
+    if (!QUELBIN_RULE_DIRECTED)
+        return value;
+    return quelbin_rule_kept(value);
+}
+
+/* The product of AMOD and DMOD, at run time where QUELBIN_RULE_DIRECTED says
+   so and the compiler knows both operands (that is where it would fold the
+   difference; elsewhere the product costs nothing more). */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_unfolded(double product, int constant)
+{
+    if (!(QUELBIN_RULE_DIRECTED && constant))
+        return product;
+    return quelbin_rule_kept(product);
+}
+
+/* A NaN as itself, by an operation on its bits that no compiler sees
+   through: the quiet bit set, which a computed NaN has already (on legacy
+   MIPS, where a quiet NaN has it clear, the bit cleared). An integer
+   operation raises no exception flag, also where the compiler evaluates it
+   for a value that is not a NaN and then discards it. In a constant
+   expression the NaN itself. */
+#if defined(__mips) && !defined(__mips_nan2008)
+#define QUELBIN_RULE_QUIET(bits, mask) ((bits) & ~(mask))
+#else
+#define QUELBIN_RULE_QUIET(bits, mask) ((bits) | (mask))
+#endif
+static inline double quelbin_rule_run_time_same_nan(double nan)
+{
+    unsigned long long bits;
+    __builtin_memcpy(&bits, &nan, sizeof bits);
+    bits = QUELBIN_RULE_QUIET(bits, 0x0008000000000000ull);
+    __builtin_memcpy(&nan, &bits, sizeof bits);
+    return nan;
+}
+static inline float quelbin_rule_run_time_same_nan_real(float nan)
+{
+    unsigned int bits;
+    __builtin_memcpy(&bits, &nan, sizeof bits);
+    bits = QUELBIN_RULE_QUIET(bits, 0x00400000u);
+    __builtin_memcpy(&nan, &bits, sizeof bits);
+    return nan;
+}
+#undef QUELBIN_RULE_QUIET
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_same_nan(double nan)
+{
+    return QUELBIN_RULE_CONSTANT_OR(nan, quelbin_rule_run_time_same_nan(nan));
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_same_nan_real(float nan)
+{
+    return QUELBIN_RULE_CONSTANT_OR(nan, quelbin_rule_run_time_same_nan_real(nan));
+}
+
+/* A result product as the caller's operations cannot rewrite it. GNU C
+   folds the caller's negation of a fused multiply-add into the multiply-add,
+   -(a * b + c) made as -(a * b) - c, which gives the other zero where a * b
+   is an exact zero and rounds the other way in a directed mode; Clang moves
+   the negation onto a factor, -(a * b) made as (-a) * b, which keeps the
+   sign of the default NaN of 0 * Inf; and GNU C drops the caller's fabs of
+   a value it knows to be nonnegative, a square among them, which leaves a
+   NaN's sign bit set where fabs clears it. Each needs the product itself: a
+   product that has a second use is not folded into its user, and a choice
+   of which one arm, the NaN as itself, is not known to be nonnegative, is not
+   known to be so either. In a vectorised loop the choice is a comparison, an
+   integer operation and a blend. */
+#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__)
+#define QUELBIN_RULE_SEALED(Float, product) (product)
+#else
+#define QUELBIN_RULE_SEALED(Float, product) quelbin_rule_sealed_##Float(product)
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_sealed_float(float product)
+{
+    return product != product ? quelbin_rule_same_nan_real(product) : product;
+}
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_sealed_double(double product)
+{
+    return product != product ? quelbin_rule_same_nan(product) : product;
+}
+#endif
+
 /* a * b, rounded, as an operation no compiler can fuse with a sum that
    follows in the caller's code. Where the processor has a fused multiply-add,
    the one kind of product a compiler could fuse, the product is made by it,
@@ -195,12 +298,12 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
    once, infinities, NaNs and the signs of zeros included, in every rounding
    mode but toward -infinity, where an exact +0 product plus -0 would be -0 and
    the zero to add is +0. -(z - z), computed at run time from a zero z, is that
-   zero in every mode. A compiler that assumes round to nearest folds 1/3 (it
-   is constant to __builtin_constant_p), and then -0 itself will do; under
-   -frounding-math it does not fold 1/3, and -(z - z) is computed from a zero
-   it cannot see. Clang turns a fused multiply-add of a -0 it knows back into a
-   product, so it gets the -0 through quelbin_rule_kept; GNU C keeps the -0 as
-   written, and a loop around the product still vectorises. On POWER GNU C
+   zero in every mode. Where the code runs to nearest alone
+   (QUELBIN_RULE_DIRECTED), -0 itself will do; elsewhere -(z - z) is computed
+   from a zero the compiler cannot see, which Clang (for which it is always
+   so) takes out of a loop. (Clang would turn a fused multiply-add of a -0 it
+   knows back into a product.) GNU C keeps the -0 as written, and a loop
+   around the product still vectorises. On POWER GNU C
    vectorises a fused multiply-add of REAL values into AltiVec's vmaddfp,
    which gives a subnormal result as zero; there the product is kept instead,
    as the products that meet a sum of the rule's own are, and a loop around it
@@ -212,17 +315,13 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
     && (defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__FMA4__)                  \
         || defined(__aarch64__) || defined(__s390x__)                                    \
         || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64))
-#if defined(__clang__)
-#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) kept((Float)-0.0)
-#else
-#define QUELBIN_RULE_NEGATIVE_ZERO(kept, Float) ((Float)-0.0)
-#endif
+#define QUELBIN_RULE_FUSED_PRODUCT 1
 #define QUELBIN_RULE_ROUNDED_PRODUCT(Float, suffix, kept, fma)                \
     static inline QUELBIN_RULE_CONSTEXPR Float quelbin_rule_product_zero##suffix(void) \
     {                                                                         \
         Float z;                                                              \
-        if (__builtin_constant_p(1.0 / 3.0))                                  \
-            return QUELBIN_RULE_NEGATIVE_ZERO(kept, Float);                   \
+        if (!QUELBIN_RULE_DIRECTED)                                           \
+            return (Float)-0.0;                                               \
         z = kept((Float)0);                                                   \
         return -(z - z);                                                      \
     }                                                                         \
@@ -253,8 +352,52 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_kept_real(float value)
 QUELBIN_RULE_ROUNDED_PRODUCT(double, , quelbin_rule_kept, __builtin_fma)
 QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fmaf)
 #undef QUELBIN_RULE_ROUNDED_PRODUCT
-#undef QUELBIN_RULE_NEGATIVE_ZERO
+
+/* A rounded product that is the rule's result, which the caller's own
+   operations meet. */
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_result_product(double a, double b,
+                                                                        double zero)
+{
+    return QUELBIN_RULE_SEALED(double, quelbin_rule_rounded_product(a, b, zero));
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_result_product_real(float a, float b,
+                                                                            float zero)
+{
+    return QUELBIN_RULE_SEALED(float, quelbin_rule_rounded_product_real(a, b, zero));
+}
+
+/* The last product of REAL and DOUBLE PRECISION ** INTEGER. Where the
+   processor has no fused multiply-add, only the caller's fabs could be folded
+   into it (no product of a power is invalid, so a negation moved onto a
+   factor changes no NaN), and only where the compiler knows the product to
+   be nonnegative: a value by itself (the last square of a power of two), or,
+   where it knows the exponent, a product of squares (known). Clang does not
+   drop that fabs, and vectorises such a loop, where the choice costs little.
+   For GNU C one factor kept from the optimiser is enough, and costs
+   less than the choice of quelbin_rule_result_product (in a loop that does
+   not vectorise anyway: its early return for a zero base is a branch). */
+#if defined(QUELBIN_RULE_UNFUSED) || defined(__powerpc64__) || defined(QUELBIN_RULE_FUSED_PRODUCT) \
+    || defined(__clang__)
+#define QUELBIN_RULE_POWER_PRODUCT(suffix, kept, a, b, zero, known)                       \
+    ((void)(known), quelbin_rule_result_product##suffix(a, b, zero))
+#else
+#define QUELBIN_RULE_POWER_PRODUCT(suffix, kept, a, b, zero, known)                       \
+    quelbin_rule_rounded_product##suffix(a, (known) ? kept(b) : (b), zero)
+#endif
+static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_power_product(double a, double b,
+                                                                       double zero, int known)
+{
+    return QUELBIN_RULE_POWER_PRODUCT(, quelbin_rule_kept, a, b, zero, known);
+}
+static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_power_product_real(float a, float b,
+                                                                           float zero, int known)
+{
+    return QUELBIN_RULE_POWER_PRODUCT(_real, quelbin_rule_kept_real, a, b, zero, known);
+}
+#undef QUELBIN_RULE_POWER_PRODUCT
+#undef QUELBIN_RULE_FUSED_PRODUCT
 #undef QUELBIN_RULE_UNFUSED_PRODUCT
+#undef QUELBIN_RULE_SEALED
 
 /* The sum and the difference of two doubles, each rounded once: the
    processor's own addition, but in the library built for a processor whose
@@ -267,10 +410,13 @@ QUELBIN_RULE_ROUNDED_PRODUCT(float, _real, quelbin_rule_kept_real, __builtin_fma
 #endif
 
 /* a * b passing on a's NaN when both are NaNs, b's when b alone is: the
-   result is the same whichever way round the processor takes the operands. */
+   result is the same whichever way round the processor takes the operands.
+   A NaN a is multiplied by itself as quelbin_rule_same_nan gives it, not as
+   a: a compiler takes a square to be nonnegative and drops a caller's fabs
+   of it, which would leave the NaN's sign bit set. */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_times(double a, double b)
 {
-    return a * (a != a ? a : b);
+    return a * (a != a ? quelbin_rule_same_nan(a) : b);
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_plus(double a, double b)
@@ -624,13 +770,17 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_iabs(int arg)
      (NaN, 0) gives NaN; both magnitudes zero (of either sign) give +0.0;
      (Inf, finite) gives Inf (the ratio is 0); (Inf, Inf) gives NaN (Inf/Inf);
      a NaN real part is passed on whatever the imaginary part, as the product
-     part1 * part1, which quiets it; it is tested before the division, where
-     a branch rarely taken costs the usual operands nothing, rather than
+     of part1 by itself, which quiets it (the second factor as
+     quelbin_rule_same_nan gives it, so that no compiler takes the product
+     for a square, nonnegative, and drops a caller's fabs); it is tested
+     before the division, where a branch rarely taken costs the usual
+     operands nothing, rather than
      chosen in the last product, which every result would wait for;
      the quotient is made at run time whatever the operands (a compiler that
      knew them would fold Inf/Inf to a NaN of its own, not the processor's). */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struct *arg)
 {
+    const float zero = (float)quelbin_rule_at_run_time(+0.0);
     double part1 = quelbin_rule_abs(arg->_r);
     double part2 = quelbin_rule_abs(arg->_i);
     double root;
@@ -640,9 +790,9 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_cabs(const complex_struc
         part2 = temp_part;
     }
     if (part1 == 0)
-        return +0.0f;
+        return zero;
     if (part1 != part1)
-        return (float)(part1 * part1);
+        return (float)(part1 * quelbin_rule_same_nan(part1));
     part2 = quelbin_rule_kept(part2) / part1;
     root = QUELBIN_RULE_SQRT_OF(QUELBIN_RULE_SUM(1.0, quelbin_rule_kept(part2 * part2)));
     return (float)(part1 * root);
@@ -687,7 +837,9 @@ static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_amod(float arg1, float a
     const double zero = quelbin_rule_product_zero();
     const float div = arg1 / arg2;
     const float t = quelbin_rule_aint(div);
-    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    const double product = quelbin_rule_unfolded(
+        quelbin_rule_rounded_product(t, arg2, zero),
+        __builtin_constant_p(arg1) && __builtin_constant_p(arg2));
     return (float)QUELBIN_RULE_DIFFERENCE((double)arg1, product);
 }
 
@@ -696,7 +848,9 @@ static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dmod(double arg1, doubl
     const double zero = quelbin_rule_product_zero();
     const double div = arg1 / arg2;
     const double t = quelbin_rule_dint(div);
-    const double product = quelbin_rule_rounded_product(t, arg2, zero);
+    const double product = quelbin_rule_unfolded(
+        quelbin_rule_rounded_product(t, arg2, zero),
+        __builtin_constant_p(arg1) && __builtin_constant_p(arg2));
     return QUELBIN_RULE_DIFFERENCE(arg1, product);
 }
 
@@ -739,25 +893,28 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_idim(int arg1, int arg2)
    difference is formed and rounded in the operand type. */
 static inline QUELBIN_RULE_CONSTEXPR float quelbin_rule_dim(float arg1, float arg2)
 {
-    return arg1 > arg2 ? (float)(arg1 - arg2) : +0.0f;
+    const float zero = (float)quelbin_rule_at_run_time(+0.0);
+    return arg1 > arg2 ? (float)(arg1 - arg2) : zero;
 }
 
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_ddim(double arg1, double arg2)
 {
-    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : +0.0;
+    const double zero = quelbin_rule_at_run_time(+0.0);
+    return arg1 > arg2 ? QUELBIN_RULE_DIFFERENCE(arg1, arg2) : zero;
 }
 
 /* DPROD: the product of two REAL values is exact in double precision (at most
    48 significant bits, and its exponent always in range). Of two NaNs,
    arg1's is passed on. The product is the result, made so that no compiler
    fuses it with a sum that follows (which would leave the value alone but
-   could change the sign of a NaN). */
+   could change the sign of a NaN) nor moves the caller's negation onto a
+   factor (which keeps the sign of the default NaN of 0 * Inf). */
 static inline QUELBIN_RULE_CONSTEXPR double quelbin_rule_dprod(float arg1, float arg2)
 {
     const double zero = quelbin_rule_product_zero();
     const double a = arg1;
     const double b = arg2;
-    return quelbin_rule_rounded_product(a, a != a ? a : b, zero);
+    return quelbin_rule_result_product(a, a != a ? a : b, zero);
 }
 
 /* ---- Maximum and minimum -------------------------------------------------
@@ -861,9 +1018,10 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
    directly. Expanded at a call site, the tests stay: they are predicted for
    that site alone, and a compiler that knows the exponent resolves them and
    makes the products alone. There the last product, which is the result, is
-   made by quelbin_rule_rounded_product, so that no compiler fuses it with a
-   sum of the caller's; the zero bits below the lowest set bit only square,
-   and a power of two returns its last square.
+   made by quelbin_rule_power_product, so that no compiler fuses it with a
+   sum of the caller's or folds the caller's negation or fabs into it; the
+   zero bits below the lowest set bit only square, and a power of two returns
+   its last square.
    Special cases:
      +-0 ** n is +0 for every n: 0**0 is +0, 0 to a negative power is +0 (not
        an infinity, nothing is divided) and -0 to an odd power is +0; a NaN
@@ -875,14 +1033,16 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
 
 #define QUELBIN_RULE_POWER_FIRST_STEPS(Float, kept, last, zero)               \
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);            \
+    const int known = __builtin_constant_p(exponent);                         \
+    const Float zero_result = (Float)quelbin_rule_at_run_time(+0.0);          \
     Float factor = base;                                                      \
     Float result;                                                             \
     if (base == 0)                                                            \
-        return (Float)+0.0;                                                   \
+        return zero_result;                                                   \
     if (exponent < 0)                                                         \
         factor = (Float)1 / factor;                                           \
     if (bits <= 1u)                                                           \
-        return bits == 0 ? (Float)1 : last(kept((Float)1), factor, zero);
+        return bits == 0 ? (Float)1 : last(kept((Float)1), factor, zero, known);
 
 #if !QUELBIN_RULE_SELECTED_STEPS
 
@@ -894,14 +1054,14 @@ static inline QUELBIN_RULE_CONSTEXPR int quelbin_rule_power_i_i(int base, int ex
         while ((bits & 1u) == 0) {                                            \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(factor, factor, zero);                            \
+                return last(factor, factor, zero, 1);                         \
             factor = factor * factor;                                         \
         }                                                                     \
         result = factor;                                                      \
         for (;;) {                                                            \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(result, factor * factor, zero);                   \
+                return last(result, factor * factor, zero, known);            \
             factor = factor * factor;                                         \
             if ((bits & 1u) != 0)                                             \
                 result = result * factor;                                     \
@@ -966,7 +1126,7 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
             factor = factor * factor;                                         \
             bits >>= 1;                                                       \
             if (bits == 1u)                                                   \
-                return last(result, factor, zero);                            \
+                return last(result, factor, zero, known);                     \
             result = result * pick(bits & 1u, factor, one);                   \
         }                                                                     \
     }
@@ -974,10 +1134,10 @@ QUELBIN_RULE_PICK(double, quelbin_rule_pick, "d")
 #endif
 
 QUELBIN_RULE_POWER_BY_SQUARING(float, quelbin_rule_power_r_i, quelbin_rule_kept_real,
-                               quelbin_rule_pick_real, quelbin_rule_rounded_product_real,
+                               quelbin_rule_pick_real, quelbin_rule_power_product_real,
                                quelbin_rule_product_zero_real)
 QUELBIN_RULE_POWER_BY_SQUARING(double, quelbin_rule_power_d_i, quelbin_rule_kept, quelbin_rule_pick,
-                               quelbin_rule_rounded_product, quelbin_rule_product_zero)
+                               quelbin_rule_power_product, quelbin_rule_product_zero)
 #undef QUELBIN_RULE_POWER_BY_SQUARING
 #undef QUELBIN_RULE_POWER_FIRST_STEPS
 
@@ -1037,7 +1197,7 @@ static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_power_cx_i(comp
     unsigned int bits = quelbin_rule_unsigned_magnitude(exponent);
     int multiplied = 0;
     if (base._r == 0 && base._i == 0)
-        return quelbin_rule_complex(+0.0f, +0.0f);
+        return quelbin_rule_complex((float)quelbin_rule_at_run_time(+0.0), +0.0f);
     factor.re = quelbin_rule_kept(base._r);
     factor.im = quelbin_rule_kept(base._i);
     if (exponent < 0)
@@ -1269,19 +1429,27 @@ static inline double quelbin_rule_power_d_d(double arg1, double arg2)
 {
     return QUELBIN_RULE_ROUTINE(pow)(arg1, arg2);
 }
+/* A REAL operand of pow widened at run time, as the exported function widens
+   it: the conversion quiets a signalling NaN, and pow(1, NaN) is 1. A
+   compiler that knows the operand folds the conversion and keeps it
+   signalling, and pow(1, sNaN) is a NaN. */
+static inline double quelbin_rule_widened(float value)
+{
+    return quelbin_rule_kept_real(value);
+}
 static inline float quelbin_rule_power_r_r(float arg1, float arg2)
 {
-    const double wide_base = arg1;
-    const double wide_exponent = arg2;
+    const double wide_base = quelbin_rule_widened(arg1);
+    const double wide_exponent = quelbin_rule_widened(arg2);
     return (float)quelbin_rule_power_d_d(wide_base, wide_exponent);
 }
 static inline double quelbin_rule_power_d_r(double arg1, float arg2)
 {
-    return quelbin_rule_power_d_d(arg1, arg2);
+    return quelbin_rule_power_d_d(arg1, quelbin_rule_widened(arg2));
 }
 static inline double quelbin_rule_power_r_d(float arg1, double arg2)
 {
-    return quelbin_rule_power_d_d(arg1, arg2);
+    return quelbin_rule_power_d_d(quelbin_rule_widened(arg1), arg2);
 }
 static inline double quelbin_rule_power_i_d(int arg1, double arg2)
 {
@@ -1301,7 +1469,7 @@ static inline complex_struct quelbin_rule_principal_power(double x, double y, do
 {
     double log_re, log_im, t_re, t_im, modulus, c, s;
     if (x == 0 && y == 0)
-        return quelbin_rule_complex(+0.0f, +0.0f);
+        return quelbin_rule_complex((float)quelbin_rule_at_run_time(+0.0), +0.0f);
     log_re = 0.5 * QUELBIN_RULE_ROUTINE(log)(
                        quelbin_rule_plus(quelbin_rule_kept(x * x), quelbin_rule_kept(y * y)));
     log_im = QUELBIN_RULE_ROUTINE(atan2)(y, x);

@@ -136,4 +136,33 @@ TEST(InlineForms, CallerContextsGiveTheExportedBits)
     std::fesetround(FE_TONEAREST);
 }
 
+TEST(InlineForms, ConstantOperandsGiveTheExportedBits)
+{
+    const inline_constant_cases &cases = inline_constants_table;
+    ASSERT_LE(cases.count, INLINE_CONSTANT_CASES);
+    const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    const int mode_count = inline_forms_rounding_math && qbtest::directed_rounding_works() ? 4 : 1;
+    for (int m = 0; m < mode_count; ++m) {
+        float inline_r[INLINE_CONSTANT_CASES], exported_r[INLINE_CONSTANT_CASES];
+        double inline_d[INLINE_CONSTANT_CASES], exported_d[INLINE_CONSTANT_CASES];
+        ASSERT_EQ(0, std::fesetround(modes[m]));
+        cases.inline_form(inline_r, inline_d);
+        cases.exported(exported_r, exported_d);
+        std::fesetround(FE_TONEAREST);
+        for (int k = 0, k_r = 0, k_d = 0; k < cases.count; ++k) {
+            if (cases.types[k] == 'r') {
+                EXPECT_EQ(qbcontext::show_bits(exported_r[k_r]),
+                          qbcontext::show_bits(inline_r[k_r]))
+                    << cases.names[k] << ", rounding mode " << m;
+                ++k_r;
+            } else {
+                EXPECT_EQ(qbcontext::show_bits(exported_d[k_d]),
+                          qbcontext::show_bits(inline_d[k_d]))
+                    << cases.names[k] << ", rounding mode " << m;
+                ++k_d;
+            }
+        }
+    }
+}
+
 } // namespace

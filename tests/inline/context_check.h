@@ -85,19 +85,54 @@ inline bool same_but_for_the_compiler(const char *name, double inline_result,
 #endif
 }
 
+// The caller's negation of a result that meets the caller's own sum or its
+// own product by the scale (-f(x) + z, z - f(x) * 1, -(f(x) * 1) - z): the
+// compiler may merge the negation with the sum, fuse the product with it or
+// move the negation onto the product, in the loop around the form and in the
+// loop around the exported call alike, but not always alike. Fused, a
+// negated multiply-add passes a NaN operand on without its negation, and
+// Clang takes the sign of a NaN for unspecified (-x + z made as z - x). So a
+// NaN may come out of these loops with its sign alone inverted; the payload
+// stays.
+inline bool caller_negation_of_a_nan(int shape, std::uint64_t inline_bits,
+                                     std::uint64_t exported_bits, std::uint64_t sign, bool nan)
+{
+    return (shape == 8 || shape == 9 || shape == 10) && nan
+           && (inline_bits ^ exported_bits) == sign;
+}
+inline bool caller_negation_of_a_nan(int shape, float a, float b)
+{
+    return caller_negation_of_a_nan(shape, std::bit_cast<std::uint32_t>(a),
+                                    std::bit_cast<std::uint32_t>(b), 0x80000000u,
+                                    std::isnan(a) && std::isnan(b));
+}
+inline bool caller_negation_of_a_nan(int shape, double a, double b)
+{
+    return caller_negation_of_a_nan(shape, std::bit_cast<std::uint64_t>(a),
+                                    std::bit_cast<std::uint64_t>(b), 0x8000000000000000u,
+                                    std::isnan(a) && std::isnan(b));
+}
+
 template <class Float>
 int count_differences(const inline_context &context, int count, const inline_context_operands &o,
                       const Float (&inline_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
                       const Float (&exported_results)[INLINE_CONTEXT_SHAPES][INLINE_CONTEXT_ELEMENTS],
                       std::string &first)
 {
-    static const char *const shapes[] = {"f(x) + z", "z - f(x)", "f(x) * 1 + z", "f(x * 3)"};
+    static const char *const shapes[INLINE_CONTEXT_SHAPES] = {
+        "f(x) + z",       "z - f(x)",         "f(x) * 1 + z",    "-f(x)",
+        "f(x) * -1",      "-0.0 - f(x)",      "0.0 - f(x)",      "-f(x) - z",
+        "-f(x) + z",      "z - f(x) * 1",     "-(f(x) * 1) - z", "fabs(f(x))",
+        "-fabs(f(x))",    "copysign(f(x), z)", "(other) f(x)",   "(other) f(x) + (other) z",
+        "-f(x) < z",      "f(x) < z ? f(x) : z", "f(x * 3)"};
     int found = 0;
     for (int shape = 0; shape < INLINE_CONTEXT_SHAPES; ++shape)
         for (int k = 0; k < count; ++k) {
             const Float a = inline_results[shape][k];
             const Float b = exported_results[shape][k];
-            if (std::memcmp(&a, &b, sizeof a) == 0 || same_but_for_the_compiler(context.name, a, b))
+            if (std::memcmp(&a, &b, sizeof a) == 0
+                || same_but_for_the_compiler(context.name, a, b)
+                || caller_negation_of_a_nan(shape, a, b))
                 continue;
             if (found++ == 0)
                 first = std::string(context.name) + show_operands(o, context.operands, k) + " in "
