@@ -172,7 +172,12 @@ CacheStatus build_entry(const std::string &root, const std::string &name, const 
         problem = "the archiver " + ar + " failed";
         return give_up(commands.interrupted() ? CacheStatus::interrupted : CacheStatus::failed);
     }
-    if (!write_new(made + "/key", key + file_list(made), problem)) return give_up(CacheStatus::no_place);
+    std::string files = file_list(made);
+    if (files.empty()) {
+        problem = made + ": its files cannot be listed";
+        return give_up(CacheStatus::no_place);
+    }
+    if (!write_new(made + "/key", key + files, problem)) return give_up(CacheStatus::no_place);
     std::string entry = root + "/" + name;
     if (rename(made.c_str(), entry.c_str()) != 0) {
         if (errno != EEXIST && errno != ENOTEMPTY) {
