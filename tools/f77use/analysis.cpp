@@ -588,7 +588,7 @@ std::optional<std::string> Analyser::statement(size_t k) {
         if (close == std::string::npos) return std::string("a '(' is not closed");
         size_t from = open + 1;
         if (size_t colons = t.find("::", from); colons != std::string::npos && colons < close)
-            from = colons + 2;   // ALLOCATE (type-spec :: ...)
+            from = colons + 2;   // ALLOCATE (REAL(8) :: X(N)): the type before the names
         while (from < close) {
             size_t next = find_top(',', from, close);
             if (next == std::string::npos) next = close;
