@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// rounding.h: when a fast step may run, and whether its result is decided.
+#ifndef QUELBIN_CRMATH_ROUNDING_H
+#define QUELBIN_CRMATH_ROUNDING_H
+
+namespace quelbin::crmath {
+
+// Whether the processor's double arithmetic rounds to nearest now, which the
+// error bounds of the fast steps assume (their exact sums and products are
+// exact in that mode only). Not on 32-bit ARM without floating-point
+// hardware, whose software addition rounds some differences wrongly: there
+// every result comes from the integer step. The two sums below are made at
+// run time (the operand is read through a volatile): 1 + 0.75 ulp rounds up
+// and -1 - 0.75 ulp rounds down, to nearest, and in no other mode both.
+inline bool fast_step_usable()
+{
+#if defined(__arm__) && defined(__SOFTFP__)
+    return false;
+#else
+    static volatile const double one_in_memory = 1.0;
+    const double one = one_in_memory;
+    const double up = one + 0x1.8p-53, down = -one - 0x1.8p-53;
+    return up != one && up + down == 0.0;
+#endif
+}
+
+// hi + lo approximates a result with an absolute error at most bound, where
+// bound >= 2^-40 |lo| and the result is neither subnormal nor near the
+// overflow threshold. Gives the double that every value within the bound
+// rounds to, to nearest, in result, or false where those values round to
+// two doubles. (Rounding to nearest is monotonic: the two ends rounding
+// alike decide every value between them. The bound is enlarged by 2^-12 of
+// itself, which covers the rounding of lo -+ bound, at most
+// 2^-53 (|lo| + bound) <= 2^-12.9 bound.)
+inline bool decided(double hi, double lo, double bound, double& result)
+{
+    const double margin = bound + bound * 0x1p-12;
+    const double below = hi + (lo - margin), above = hi + (lo + margin);
+    if (below != above)
+        return false;
+    result = below;
+    return true;
+}
+
+}  // namespace quelbin::crmath
+
+#endif
