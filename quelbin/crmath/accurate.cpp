@@ -71,6 +71,49 @@ constexpr Wide atan_of_point[] = {
     {false, 0, {0xc0ce85b8ac526640u, 0x89dd62c46e92fa24u, 0xd58ee867aef436f6u}},
     {false, 0, {0xc90fdaa22168c234u, 0xc4c6628b80dc1cd1u, 0x29024e088a67cc74u}},
 };
+constexpr Wide inverse_of[] = {
+    {false, 0, {0, 0, 0}},
+    {false, 1, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, 0, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, -1, {0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau}},
+    {false, -1, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, -2, {0xccccccccccccccccu, 0xccccccccccccccccu, 0xccccccccccccccccu}},
+    {false, -2, {0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau}},
+    {false, -2, {0x9249249249249249u, 0x2492492492492492u, 0x4924924924924924u}},
+    {false, -2, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, -3, {0xe38e38e38e38e38eu, 0x38e38e38e38e38e3u, 0x8e38e38e38e38e38u}},
+    {false, -3, {0xccccccccccccccccu, 0xccccccccccccccccu, 0xccccccccccccccccu}},
+    {false, -3, {0xba2e8ba2e8ba2e8bu, 0xa2e8ba2e8ba2e8bau, 0x2e8ba2e8ba2e8ba2u}},
+    {false, -3, {0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau}},
+    {false, -3, {0x9d89d89d89d89d89u, 0xd89d89d89d89d89du, 0x89d89d89d89d89d8u}},
+    {false, -3, {0x9249249249249249u, 0x2492492492492492u, 0x4924924924924924u}},
+    {false, -3, {0x8888888888888888u, 0x8888888888888888u, 0x8888888888888888u}},
+    {false, -3, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, -4, {0xf0f0f0f0f0f0f0f0u, 0xf0f0f0f0f0f0f0f0u, 0xf0f0f0f0f0f0f0f0u}},
+    {false, -4, {0xe38e38e38e38e38eu, 0x38e38e38e38e38e3u, 0x8e38e38e38e38e38u}},
+    {false, -4, {0xd79435e50d79435eu, 0x50d79435e50d7943u, 0x5e50d79435e50d79u}},
+    {false, -4, {0xccccccccccccccccu, 0xccccccccccccccccu, 0xccccccccccccccccu}},
+    {false, -4, {0xc30c30c30c30c30cu, 0x30c30c30c30c30c3u, 0x0c30c30c30c30c30u}},
+    {false, -4, {0xba2e8ba2e8ba2e8bu, 0xa2e8ba2e8ba2e8bau, 0x2e8ba2e8ba2e8ba2u}},
+    {false, -4, {0xb21642c8590b2164u, 0x2c8590b21642c859u, 0x0b21642c8590b216u}},
+    {false, -4, {0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau}},
+    {false, -4, {0xa3d70a3d70a3d70au, 0x3d70a3d70a3d70a3u, 0xd70a3d70a3d70a3du}},
+    {false, -4, {0x9d89d89d89d89d89u, 0xd89d89d89d89d89du, 0x89d89d89d89d89d8u}},
+    {false, -4, {0x97b425ed097b425eu, 0xd097b425ed097b42u, 0x5ed097b425ed097bu}},
+    {false, -4, {0x9249249249249249u, 0x2492492492492492u, 0x4924924924924924u}},
+    {false, -4, {0x8d3dcb08d3dcb08du, 0x3dcb08d3dcb08d3du, 0xcb08d3dcb08d3dcbu}},
+    {false, -4, {0x8888888888888888u, 0x8888888888888888u, 0x8888888888888888u}},
+    {false, -4, {0x8421084210842108u, 0x4210842108421084u, 0x2108421084210842u}},
+    {false, -4, {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u}},
+    {false, -5, {0xf83e0f83e0f83e0fu, 0x83e0f83e0f83e0f8u, 0x3e0f83e0f83e0f83u}},
+    {false, -5, {0xf0f0f0f0f0f0f0f0u, 0xf0f0f0f0f0f0f0f0u, 0xf0f0f0f0f0f0f0f0u}},
+    {false, -5, {0xea0ea0ea0ea0ea0eu, 0xa0ea0ea0ea0ea0eau, 0x0ea0ea0ea0ea0ea0u}},
+    {false, -5, {0xe38e38e38e38e38eu, 0x38e38e38e38e38e3u, 0x8e38e38e38e38e38u}},
+    {false, -5, {0xdd67c8a60dd67c8au, 0x60dd67c8a60dd67cu, 0x8a60dd67c8a60dd6u}},
+    {false, -5, {0xd79435e50d79435eu, 0x50d79435e50d7943u, 0x5e50d79435e50d79u}},
+    {false, -5, {0xd20d20d20d20d20du, 0x20d20d20d20d20d2u, 0x0d20d20d20d20d20u}},
+    {false, -5, {0xccccccccccccccccu, 0xccccccccccccccccu, 0xccccccccccccccccu}},
+};
 
 constexpr Wide one = {false, 1, {std::uint64_t{1} << 63, 0, 0}};
 
@@ -214,7 +257,7 @@ Wide from_signed(std::int64_t n)
 // 0.35 (the error of k ln 2, below 2^-181 in all, is absolute and so
 // relative in e^r); e^(r/2^10) by its Taylor series to the 15th power
 // (the rest is below 2^-226), each of the 15 Horner steps within
-// 3 * 2^-191; then squared 10 times, which multiplies the relative error
+// 4 * 2^-191; then squared 10 times, which multiplies the relative error
 // by 2^10: 2^-180 or so, with the squarings' own.
 Wide exp_wide(const Wide& x)
 {
@@ -222,7 +265,7 @@ Wide exp_wide(const Wide& x)
     const Wide r = scale(subtract(x, multiply(ln2, from_signed(k))), -10);
     Wide p = one;
     for (std::uint32_t n = 15; n >= 1; --n)
-        p = add(one, divide(multiply(r, p), n));
+        p = add(one, multiply(multiply(r, p), inverse_of[n]));
     for (int i = 0; i < 10; ++i)
         p = multiply(p, p);
     return scale(p, static_cast<int>(k));
@@ -249,9 +292,9 @@ Wide log_wide(Wide x)
     const Wide c = scale(from_integer(static_cast<std::uint64_t>(j)), -5);
     const Wide s = divide(subtract(x, c), add(x, c));
     const Wide s2 = multiply(s, s);
-    Wide p = divide(one, 31);
+    Wide p = inverse_of[31];
     for (std::uint32_t k = 14; k >= 1; --k)
-        p = add(divide(one, 2 * k + 1), multiply(s2, p));
+        p = add(inverse_of[2 * k + 1], multiply(s2, p));
     p = add(one, multiply(s2, p));
     Wide result = add(log_of_point[j - 22], scale(multiply(s, p), 1));
     if (e != 0)
@@ -273,9 +316,9 @@ Wide atan_wide(const Wide& t)
         u = divide(subtract(t, c), add(one, multiply(t, c)));
     }
     const Wide u2 = multiply(u, u);
-    Wide p = divide(one, 39);
+    Wide p = inverse_of[39];
     for (std::uint32_t k = 18; k >= 1; --k)
-        p = subtract(divide(one, 2 * k + 1), multiply(u2, p));
+        p = subtract(inverse_of[2 * k + 1], multiply(u2, p));
     p = subtract(one, multiply(u2, p));
     return add(atan_of_point[j], multiply(u, p));
 }
@@ -315,7 +358,7 @@ Wide sinh_series(const Wide& x)
     const Wide x2 = multiply(x, x);
     Wide p = one;
     for (std::uint32_t k = 15; k >= 1; --k)
-        p = add(one, divide(multiply(x2, p), 2 * k * (2 * k + 1)));
+        p = add(one, multiply(multiply(x2, p), multiply(inverse_of[2 * k], inverse_of[2 * k + 1])));
     return multiply(x, p);
 }
 
@@ -324,7 +367,7 @@ Wide cosh_series(const Wide& x)
     const Wide x2 = multiply(x, x);
     Wide p = one;
     for (std::uint32_t k = 15; k >= 1; --k)
-        p = add(one, divide(multiply(x2, p), (2 * k - 1) * (2 * k)));
+        p = add(one, multiply(multiply(x2, p), multiply(inverse_of[2 * k - 1], inverse_of[2 * k])));
     return p;
 }
 

@@ -51,13 +51,20 @@ inline Product multiply(std::uint64_t a, std::uint64_t b)
 #endif
 }
 
-// r[0..n) += a at word position at (word 0 most significant), carrying up.
-inline void add_at(std::uint64_t* r, int at, std::uint64_t a)
+// a b + c + d, which is below 2^128.
+inline Product multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d)
 {
-    for (int i = at; a != 0 && i >= 0; --i) {
-        r[i] += a;
-        a = r[i] < a ? 1 : 0;
-    }
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b + c + d;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+    Product p = multiply(a, b);
+    p.lo += c;
+    p.hi += p.lo < c ? 1 : 0;
+    p.lo += d;
+    p.hi += p.lo < d ? 1 : 0;
+    return p;
+#endif
 }
 
 // Shifts the 4-word magnitude left until its top bit is set (it is not
@@ -154,24 +161,24 @@ inline Wide multiply(const Wide& a, const Wide& b)
     using namespace wide_detail;
     if (is_zero(a) || is_zero(b))
         return {a.negative != b.negative, 0, {0, 0, 0}};
-    // The six words of the exact 384-bit product, of which the top four are
-    // kept before normalising; what the two lowest words would carry into
-    // them is below 3 units of the fourth word, which truncation drops.
-    std::uint64_t r[5] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < 3; ++i)
+    // The exact 384-bit product by rows (least significant words first, so
+    // r[0] is the lowest word here), each word's product plus what is there
+    // plus the carry fitting in 128 bits; the top four words are kept.
+    std::uint64_t r[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        std::uint64_t carry = 0;
         for (int j = 0; j < 3; ++j) {
-            const int at = i + j + 1;   // the low word's position
-            if (at > 4)
-                continue;
-            const Product p = multiply(a.m[i], b.m[j]);
-            add_at(r, at, p.lo);
-            add_at(r, at - 1, p.hi);
+            const Product p = multiply_add(a.m[2 - i], b.m[2 - j], r[i + j], carry);
+            r[i + j] = p.lo;
+            carry = p.hi;
         }
-    Wide result{a.negative != b.negative, a.exponent + b.exponent, {r[0], r[1], r[2]}};
-    if ((r[0] >> 63) == 0) {   // the product of two fractions in [1/2, 1) lies in [1/4, 1)
-        result.m[0] = (r[0] << 1) | (r[1] >> 63);
-        result.m[1] = (r[1] << 1) | (r[2] >> 63);
-        result.m[2] = (r[2] << 1) | (r[3] >> 63);
+        r[i + 3] = carry;
+    }
+    Wide result{a.negative != b.negative, a.exponent + b.exponent, {r[5], r[4], r[3]}};
+    if ((r[5] >> 63) == 0) {   // the product of two fractions in [1/2, 1) lies in [1/4, 1)
+        result.m[0] = (r[5] << 1) | (r[4] >> 63);
+        result.m[1] = (r[4] << 1) | (r[3] >> 63);
+        result.m[2] = (r[3] << 1) | (r[2] >> 63);
         result.exponent -= 1;
     }
     return result;

@@ -34,3 +34,5 @@ for name, value in [("ln2", mpmath.log(2)), ("inverse_ln2", 1 / mpmath.log(2)),
 table("log_of_point", [mpmath.log(mpmath.mpf(j) / 32) for j in range(22, 47)])
 # atan(j/16) for j = 0 ... 16, the points of the arctangent's reduction
 table("atan_of_point", [mpmath.atan(mpmath.mpf(j) / 16) for j in range(17)])
+# 1/n for n = 1 ... 40, the coefficients of the series (index 0 unused)
+table("inverse_of", [0] + [1 / mpmath.mpf(n) for n in range(1, 41)])
