@@ -5,12 +5,13 @@
 // Each function is computed in 192-bit arithmetic (wide.h) with a relative
 // error that the comments bound, below 2^-165 everywhere; round_wide then
 // rounds it in the current rounding mode once the error cannot straddle a
-// rounding boundary. The hardest operands to round known for these
-// functions (the published exhaustive searches) lie no closer to a boundary
-// than 2^-130 of the result, but where the exact value is a boundary or
-// arbitrarily close to one, which only happens next to an exact case
-// (exp(x) = 1 + x + ... for tiny x, atan2(y, x) where y/x is a midpoint),
-// the caller says on which side of the boundary the exact value lies.
+// rounding boundary. The results of the hardest operands to round known
+// for these functions (the published searches) lie no closer to a
+// boundary than 2^-156 of themselves (atan2's closest; 2^-113 to 2^-133
+// for the others), but next to an exact case, where the exact value may be
+// a boundary or arbitrarily close to one (e^x = 1 + x + ... for tiny x,
+// atan2(y, x) where y/x is a midpoint); there the caller says on which
+// side of the boundary the exact value lies.
 #include <bit>
 #include <cstdint>
 
