@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "crmath.h"
+#include "slow.h"
 #include "wide.h"
 
 namespace quelbin::crmath {
@@ -173,8 +174,6 @@ bool bits_all(const std::uint64_t (&m)[3], int low, int high, bool value)
     return true;
 }
 
-bool bit(const std::uint64_t (&m)[3], int i) { return i < 192 && ((m[2 - i / 64] >> (i % 64)) & 1) != 0; }
-
 // The double that v rounds to in the current mode, where v is within
 // 2^-precision |v| of the exact value, which is not zero and not a double.
 // Where that error straddles a rounding boundary (a double, or a midpoint
@@ -253,6 +252,10 @@ Wide from_signed(std::int64_t n)
         return wide_zero;
     return from_integer(n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n), n < 0);
 }
+
+}  // namespace
+
+namespace slow {
 
 // e^x for |x| < 1100, within 2^-175 of it: x = k ln 2 + r with |r| below
 // 0.35 (the error of k ln 2, below 2^-181 in all, is absolute and so
@@ -333,25 +336,6 @@ Wide angle(const Wide& a, const Wide& b)
     return atan_wide(divide(a, b));
 }
 
-bool is_nan(double x) { return x != x; }
-
-bool is_infinite(double x) { return (std::bit_cast<std::uint64_t>(x) << 1) == std::uint64_t{0x7FF} << 53; }
-
-double magnitude_of(double x) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63)); }
-
-double invalid()
-{
-    static volatile const double zero_in_memory = 0.0;
-    const double zero = zero_in_memory;
-    return zero / zero;
-}
-
-double pole()
-{
-    static volatile const double zero_in_memory = 0.0;
-    return -1.0 / zero_in_memory;
-}
-
 // sinh and cosh series for |x| <= 1/8, x^2 <= 2^-6: the terms from the
 // 16th power on are below 2^-202 of the sum.
 Wide sinh_series(const Wide& x)
@@ -370,6 +354,31 @@ Wide cosh_series(const Wide& x)
     for (std::uint32_t k = 15; k >= 1; --k)
         p = add(one, multiply(multiply(x2, p), multiply(inverse_of[2 * k - 1], inverse_of[2 * k])));
     return p;
+}
+
+}  // namespace slow
+
+namespace {
+
+using namespace slow;
+
+bool is_nan(double x) { return x != x; }
+
+bool is_infinite(double x) { return (std::bit_cast<std::uint64_t>(x) << 1) == std::uint64_t{0x7FF} << 53; }
+
+double magnitude_of(double x) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63)); }
+
+double invalid()
+{
+    static volatile const double zero_in_memory = 0.0;
+    const double zero = zero_in_memory;
+    return zero / zero;
+}
+
+double pole()
+{
+    static volatile const double zero_in_memory = 0.0;
+    return -1.0 / zero_in_memory;
 }
 
 }  // namespace

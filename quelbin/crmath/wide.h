@@ -7,9 +7,9 @@
 // its top bit is set unless the value is zero, so a nonzero value lies in
 // [2^(exponent-1), 2^exponent). Every operation truncates its exact result
 // to 192 bits, toward zero, so each has a relative error below 2^-191 (a
-// sum or difference: below 2^-191 of the larger operand; a quotient or a
-// square root: the few units of its last place that its steps add, stated
-// there). The steps are integer additions, shifts and 64 x 64 -> 128-bit
+// sum or difference: below 2^-190 of the larger operand, as the sum may
+// be twice it; a reciprocal or a square root: the few units of its last
+// place that its steps add, stated there). The steps are integer additions, shifts and 64 x 64 -> 128-bit
 // products, which every processor computes alike; the rounding mode, the
 // floating-point unit and its flags play no part.
 #ifndef QUELBIN_CRMATH_WIDE_H
