@@ -40,7 +40,7 @@ add_test(NAME manual
 # (doc/c.md and doc/inline-forms.md show statements, not whole files).
 add_test(NAME doc_code
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_doc_code.sh ${PROJECT_SOURCE_DIR}/quelbin
-          ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/cxx.md)
+          ${QUELBIN_CONFIG_DIR} ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/cxx.md)
 
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current

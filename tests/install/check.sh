@@ -71,6 +71,7 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
+              "$QB_PREFIX/include/quelbin_config.h" \
               "$QB_PREFIX/include/quelbin_rules.h" "$QB_PREFIX/include/quelbin.hpp" \
               "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
               "$lib/pkgconfig/quelbin.pc" \
