@@ -13,12 +13,52 @@
 #include "quelbin.h"
 
 // The rules that the inline forms of quelbin.h share with the entry points;
-// here floor, ceil, sqrt and the elementary routines are the system routines
-// themselves, called by name (the build's -fno-builtin keeps them calls).
+// here floor, ceil, sqrt and the elementary routines are called by name (the
+// build's -fno-builtin keeps them calls). floor, ceil and sqrt are the
+// system's, which IEEE arithmetic makes exact. The elementary routines are
+// those of quelbin::routine below.
 #define QUELBIN_RULE_FLOOR floor
 #define QUELBIN_RULE_CEIL ceil
 #define QUELBIN_RULE_SQRT sqrt
-#define QUELBIN_RULE_ROUTINE(name) ::name
+#define QUELBIN_RULE_ROUTINE(name) ::quelbin::routine::name
+
+// The double routines the rules call: in the correctly-rounded build
+// (quelbin_config.h, included by quelbin.h) the library's own where it has
+// them, never exported; else, and for sin, cos, tan and pow in both, the
+// system's.
+#if QUELBIN_MATH_CORRECTLY_ROUNDED
+#include "crmath/crmath.h"
+#endif
+namespace quelbin::routine {
+#if QUELBIN_MATH_CORRECTLY_ROUNDED
+using ::quelbin::crmath::exp;
+using ::quelbin::crmath::log;
+using ::quelbin::crmath::log10;
+using ::quelbin::crmath::sinh;
+using ::quelbin::crmath::cosh;
+using ::quelbin::crmath::tanh;
+using ::quelbin::crmath::atan;
+using ::quelbin::crmath::atan2;
+using ::quelbin::crmath::asin;
+using ::quelbin::crmath::acos;
+#else
+using ::exp;
+using ::log;
+using ::log10;
+using ::sinh;
+using ::cosh;
+using ::tanh;
+using ::atan;
+using ::atan2;
+using ::asin;
+using ::acos;
+#endif
+using ::sin;
+using ::cos;
+using ::tan;
+using ::pow;
+using ::sqrt;
+} // namespace quelbin::routine
 // REAL ** INTEGER without a jump per exponent bit (see the rule).
 #define QUELBIN_RULE_SELECTED_STEPS 1
 // The library is compiled with contraction off: no product of its own can be

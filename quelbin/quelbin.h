@@ -22,6 +22,10 @@
 #ifndef QUELBIN_H
 #define QUELBIN_H
 
+/* How the library was built (QUELBIN_MATH_CORRECTLY_ROUNDED), written by its
+   build and installed beside this header. */
+#include "quelbin_config.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -287,10 +291,15 @@ complex_struct qb_power_cx_cx(complex_struct arg1, complex_struct arg2);
  * system routines the exported functions call, once each, in the same order,
  * through addresses no compiler can see through: none is folded, fused into
  * sincos or replaced by a vector variant. CSQRT and CLOG call the exported
- * qb_cabs, as the exported functions do. quelbin.hpp, the C++ header, is
- * built on the same code, without the macros (QUELBIN_INLINE_CODE tells
- * whether the code is there); this part of the header has a guard of its own,
- * so that it may come after an earlier inclusion without QUELBIN_INLINE.
+ * qb_cabs, as the exported functions do. A library built with elementary
+ * routines of its own (QUELBIN_MATH_CORRECTLY_ROUNDED is 1 in
+ * quelbin_config.h) does not export them: there the elementary functions but
+ * SQRT, DSQRT and CSQRT, and the powers with a REAL, DOUBLE PRECISION or
+ * COMPLEX exponent, have no inline form, and their calls stay calls of the
+ * library. quelbin.hpp, the C++ header, is built on the same code, without
+ * the macros (QUELBIN_INLINE_CODE tells whether the code is there); this part
+ * of the header has a guard of its own, so that it may come after an earlier
+ * inclusion without QUELBIN_INLINE.
  *
  * The inline code is compiled with the program's options, so it is offered
  * only where they keep IEEE arithmetic exact; elsewhere no macro is defined
@@ -475,6 +484,10 @@ QUELBIN_INLINE_2(int, qb_max1, float, quelbin_rule_max1)
 QUELBIN_INLINE_2(int, qb_min1, float, quelbin_rule_min1)
 QUELBIN_INLINE_1(float, qb_sqrt, float, quelbin_rule_sqrt)
 QUELBIN_INLINE_1(double, qb_dsqrt, double, quelbin_rule_dsqrt)
+/* Where the library computes the elementary functions with routines of its
+   own (QUELBIN_MATH_CORRECTLY_ROUNDED), which it does not export, their
+   forms and those of the powers built on pow are the exported calls. */
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 QUELBIN_INLINE_1(float, qb_exp, float, quelbin_rule_exp)
 QUELBIN_INLINE_1(double, qb_dexp, double, quelbin_rule_dexp)
 QUELBIN_INLINE_1(float, qb_alog, float, quelbin_rule_alog)
@@ -501,11 +514,14 @@ QUELBIN_INLINE_1(float, qb_tanh, float, quelbin_rule_tanh)
 QUELBIN_INLINE_1(double, qb_dtanh, double, quelbin_rule_dtanh)
 QUELBIN_INLINE_2(float, qb_atan2, float, quelbin_rule_atan2)
 QUELBIN_INLINE_2(double, qb_datan2, double, quelbin_rule_datan2)
+#endif
 QUELBIN_INLINE_COMPLEX(complex_struct, qb_csqrt, quelbin_rule_csqrt)
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 QUELBIN_INLINE_COMPLEX(complex_struct, qb_cexp, quelbin_rule_cexp)
 QUELBIN_INLINE_COMPLEX(complex_struct, qb_clog, quelbin_rule_clog)
 QUELBIN_INLINE_COMPLEX(complex_struct, qb_csin, quelbin_rule_csin)
 QUELBIN_INLINE_COMPLEX(complex_struct, qb_ccos, quelbin_rule_ccos)
+#endif
 
 #undef QUELBIN_INLINE_1
 #undef QUELBIN_INLINE_COMPLEX
@@ -561,6 +577,7 @@ QUELBIN_INLINE_POWER(int, power_i_i, int, int)
 QUELBIN_INLINE_POWER(float, power_r_i, float, int)
 QUELBIN_INLINE_POWER(double, power_d_i, double, int)
 QUELBIN_INLINE_POWER(complex_struct, power_cx_i, complex_struct, int)
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 QUELBIN_INLINE_POWER(float, power_i_r, int, float)
 QUELBIN_INLINE_POWER(float, power_r_r, float, float)
 QUELBIN_INLINE_POWER(double, power_d_r, double, float)
@@ -571,6 +588,7 @@ QUELBIN_INLINE_POWER(double, power_d_d, double, double)
 QUELBIN_INLINE_POWER(complex_struct, power_i_cx, int, complex_struct)
 QUELBIN_INLINE_POWER(complex_struct, power_r_cx, float, complex_struct)
 QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct)
+#endif
 #undef QUELBIN_INLINE_POWER
 
 #ifdef __cplusplus
@@ -703,6 +721,7 @@ QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct
 #define qb_sqrt_cbr(...) quelbin_inline_qb_sqrt_cbr(__VA_ARGS__)
 #define qb_dsqrt(...) quelbin_inline_qb_dsqrt(__VA_ARGS__)
 #define qb_dsqrt_cbr(...) quelbin_inline_qb_dsqrt_cbr(__VA_ARGS__)
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 #define qb_exp(...) quelbin_inline_qb_exp(__VA_ARGS__)
 #define qb_exp_cbr(...) quelbin_inline_qb_exp_cbr(__VA_ARGS__)
 #define qb_dexp(...) quelbin_inline_qb_dexp(__VA_ARGS__)
@@ -755,8 +774,10 @@ QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct
 #define qb_atan2_cbr(...) quelbin_inline_qb_atan2_cbr(__VA_ARGS__)
 #define qb_datan2(...) quelbin_inline_qb_datan2(__VA_ARGS__)
 #define qb_datan2_cbr(...) quelbin_inline_qb_datan2_cbr(__VA_ARGS__)
+#endif
 #define qb_csqrt(...) quelbin_inline_qb_csqrt(__VA_ARGS__)
 #define qb_csqrt_cbr(...) quelbin_inline_qb_csqrt_cbr(__VA_ARGS__)
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 #define qb_cexp(...) quelbin_inline_qb_cexp(__VA_ARGS__)
 #define qb_cexp_cbr(...) quelbin_inline_qb_cexp_cbr(__VA_ARGS__)
 #define qb_clog(...) quelbin_inline_qb_clog(__VA_ARGS__)
@@ -775,5 +796,6 @@ QUELBIN_INLINE_POWER(complex_struct, power_cx_cx, complex_struct, complex_struct
 #define qb_power_i_cx(...) quelbin_inline_power_i_cx(__VA_ARGS__)
 #define qb_power_r_cx(...) quelbin_inline_power_r_cx(__VA_ARGS__)
 #define qb_power_cx_cx(...) quelbin_inline_power_cx_cx(__VA_ARGS__)
+#endif
 
 #endif /* QUELBIN_INLINE_FORMS */

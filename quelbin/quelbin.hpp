@@ -39,7 +39,9 @@
  * options allow it (see there; QUELBIN_INLINE_CODE tells), else by calling
  * the exported function (with x87 arithmetic, where the compiler may copy a
  * signalling NaN operand through the processor's registers on its way there,
- * quieting it). A program that changes the rounding mode is compiled with
+ * quieting it). The elementary functions but the square roots, and the powers
+ * built on pow, always call the exported function where the library computes
+ * them with routines of its own (quelbin_config.h). A program that changes the rounding mode is compiled with
  * -frounding-math, as for the inline forms. An initialiser that C++
  * evaluates as a constant (constexpr, constinit, one of a variable of static
  * storage, a const integral one) takes the default mode's bits.
@@ -78,6 +80,16 @@ static_assert(sizeof(std::complex<float>) == sizeof(complex_struct)
 #else
 #define QUELBIN_HPP_RUN_TIME(entry) (::entry)
 #define QUELBIN_HPP_RUN_TIME_POWER(name) (::qb_##name)
+#endif
+/* The elementary functions but the square roots, and the powers built on
+   pow: the exported function where the library computes them with routines
+   of its own, which it does not export (quelbin_config.h). */
+#if defined(QUELBIN_INLINE_CODE) && !QUELBIN_MATH_CORRECTLY_ROUNDED
+#define QUELBIN_HPP_ELEMENTARY(entry) ::quelbin_inline_##entry
+#define QUELBIN_HPP_ELEMENTARY_POWER(name) ::quelbin_inline_##name
+#else
+#define QUELBIN_HPP_ELEMENTARY(entry) (::entry)
+#define QUELBIN_HPP_ELEMENTARY_POWER(name) (::qb_##name)
 #endif
 
 namespace quelbin {
@@ -237,11 +249,11 @@ constexpr int length(std::string_view text, const char *name)
     }
 #define QUELBIN_HPP_BINARY(taken, Result, name, Operand, rule)                           \
     QUELBIN_HPP_2(taken, Result, name, Operand, Operand, rule, QUELBIN_HPP_RUN_TIME(qb_##name))
-/* The functions that are no constants: the system's routines do their work. */
+/* The functions that are no constants: the elementary routines do their work. */
 #define QUELBIN_HPP_CALL_1(Result, name, Operand)                                        \
     static inline Result name(Operand arg)                                               \
     {                                                                                    \
-        return detail::cxx(QUELBIN_HPP_RUN_TIME(qb_##name)(detail::c(arg)));             \
+        return detail::cxx(QUELBIN_HPP_ELEMENTARY(qb_##name)(detail::c(arg)));           \
     }
 #define QUELBIN_HPP_CALL_2(Result, name, Operand1, Operand2, run_time)                    \
     static inline Result name(Operand1 arg1, Operand2 arg2)                              \
@@ -390,7 +402,7 @@ QUELBIN_HPP_LEXICAL(llt)
 #undef QUELBIN_HPP_LEXICAL
 
 /* Real elementary functions. SQRT and DSQRT are constants; the others are
-   the system routines' work and no constant. */
+   the elementary routines' work and no constant. */
 QUELBIN_HPP_1(computed, float, sqrt, qb_sqrt, float, quelbin_rule_sqrt)
 QUELBIN_HPP_1(computed, double, dsqrt, qb_dsqrt, double, quelbin_rule_dsqrt)
 QUELBIN_HPP_CALL_1(float, exp, float)
@@ -417,8 +429,8 @@ QUELBIN_HPP_CALL_1(float, cosh, float)
 QUELBIN_HPP_CALL_1(double, dcosh, double)
 QUELBIN_HPP_CALL_1(float, tanh, float)
 QUELBIN_HPP_CALL_1(double, dtanh, double)
-QUELBIN_HPP_CALL_2(float, atan2, float, float, QUELBIN_HPP_RUN_TIME(qb_atan2))
-QUELBIN_HPP_CALL_2(double, datan2, double, double, QUELBIN_HPP_RUN_TIME(qb_datan2))
+QUELBIN_HPP_CALL_2(float, atan2, float, float, QUELBIN_HPP_ELEMENTARY(qb_atan2))
+QUELBIN_HPP_CALL_2(double, datan2, double, double, QUELBIN_HPP_ELEMENTARY(qb_datan2))
 
 /* Complex elementary functions: CSQRT is a constant, the others not. */
 QUELBIN_HPP_1(computed, complex, csqrt, qb_csqrt, complex, detail::by_address<quelbin_rule_csqrt>)
@@ -432,7 +444,7 @@ QUELBIN_HPP_CALL_1(complex, ccos, complex)
     QUELBIN_HPP_2(taken, Result, name, Base, Exponent, quelbin_rule_##name,              \
                   QUELBIN_HPP_RUN_TIME_POWER(name))
 #define QUELBIN_HPP_POWER_CALL(Result, name, Base, Exponent)                             \
-    QUELBIN_HPP_CALL_2(Result, name, Base, Exponent, QUELBIN_HPP_RUN_TIME_POWER(name))
+    QUELBIN_HPP_CALL_2(Result, name, Base, Exponent, QUELBIN_HPP_ELEMENTARY_POWER(name))
 QUELBIN_HPP_POWER(passed, std::int32_t, power_i_i, std::int32_t, std::int32_t)
 QUELBIN_HPP_POWER(computed, float, power_r_i, float, std::int32_t)
 QUELBIN_HPP_POWER(computed, double, power_d_i, double, std::int32_t)
@@ -645,5 +657,7 @@ QUELBIN_HPP_REFUSED_2(power, "Fortran 77 ** takes a base and an exponent of type
 
 #undef QUELBIN_HPP_RUN_TIME
 #undef QUELBIN_HPP_RUN_TIME_POWER
+#undef QUELBIN_HPP_ELEMENTARY
+#undef QUELBIN_HPP_ELEMENTARY_POWER
 
 #endif /* QUELBIN_HPP */

@@ -1230,7 +1230,11 @@ static inline QUELBIN_RULE_CONSTEXPR complex_struct quelbin_rule_power_cx_i(comp
    name, and each is reached through its address passed through an empty asm
    statement: no compiler can tell which function it calls, and the call is
    made exactly as written. (The library, built with -fno-builtin, names the
-   routines directly.) */
+   routines directly; built with elementary routines of its own, it names those
+   in place of the system's exp, log, log10, sinh, cosh, tanh, atan, atan2,
+   asin and acos, and quelbin.h offers no inline form of the elementary
+   functions but the square roots, nor of the powers built on pow:
+   quelbin_config.h.) */
 #ifndef QUELBIN_RULE_ROUTINE
 #define QUELBIN_RULE_STRING_OF(text) #text
 #define QUELBIN_RULE_STRING(text) QUELBIN_RULE_STRING_OF(text)

@@ -6,10 +6,10 @@
 # by QB_CC (for the target QB_CC_TARGET, where clang cross-compiles) with its C
 # flags QB_FLAGS, the C++ ones by QB_CXX with QB_CXX_FLAGS, C as C99, C++ as
 # C++20 (quelbin.hpp needs it).
-#   check_doc_code.sh <directory of quelbin.h> <page.md>...
+#   check_doc_code.sh <directory of quelbin.h> <directory of quelbin_config.h> <page.md>...
 set -euo pipefail
-include=$1
-shift
+include=$1 config_include=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 read -r -a c_flags <<<"${QB_FLAGS:-}"
@@ -35,7 +35,7 @@ for block in "$work"/*; do
     *.c) compile=("${QB_CC:-cc}" "${c_target[@]}" "${c_flags[@]}" -std=c99) ;;
     *) compile=("${QB_CXX:-c++}" "${cxx_target[@]}" "${cxx_flags[@]}" -std=c++20) ;;
   esac
-  if ! errors=$("${compile[@]}" -I "$include" -c "$block" -o "$block.o" 2>&1); then
+  if ! errors=$("${compile[@]}" -I "$include" -I "$config_include" -c "$block" -o "$block.o" 2>&1); then
     line=${block##*-}
     echo "FAIL: the block at line ${line%.*} of $(basename "${block%-*}").md does not compile:"
     echo "$errors" | head -n 20

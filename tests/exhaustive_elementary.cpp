@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every REAL operand through the REAL elementary functions, both forms,
-// against the system routine itself: the operand widened to double precision,
-// the double-precision routine called, the result rounded to REAL once. The
+// against the routine the build calls itself (the system's, or the library's
+// own: build_routines.h): the operand widened to double precision, the
+// double-precision routine called, the result rounded to REAL once. The
 // routine's accuracy is not at issue here, only that the entry points wrap it
 // exactly so: no single-precision variant, no second rounding, no change of
 // the operand on the way in or of a NaN, infinity or signed zero on the way

@@ -40,7 +40,7 @@ add_test(NAME manual
 # (doc/c.md and doc/inline-forms.md show statements, not whole files).
 add_test(NAME doc_code
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_doc_code.sh ${PROJECT_SOURCE_DIR}/quelbin
-          ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/cxx.md)
+          ${QUELBIN_CONFIG_DIR} ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/cxx.md)
 
 # The committed Fortran module is what the generator writes from the list.
 add_test(NAME fortran_module_current
@@ -94,6 +94,7 @@ set(QUELBIN_INSTALL_ENVIRONMENT
   "QB_EMULATOR=${QUELBIN_TEST_EMULATOR}"
   QB_EXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
   QB_ARCHIVE_ONLY=${QUELBIN_WASI}
+  QB_MATH_CORRECTLY_ROUNDED=${QUELBIN_MATH_CORRECTLY_ROUNDED}
   "QB_FLAGS=${CMAKE_C_FLAGS}")
 add_test(NAME install COMMAND ${QUELBIN_INSTALL_CHECK} install)
 set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)

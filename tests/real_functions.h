@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // real_functions.h: the thirteen one-operand elementary functions, each with
-// its REAL and DOUBLE PRECISION entry points in both forms and the system
-// routine behind them.
+// its REAL and DOUBLE PRECISION entry points in both forms and the double
+// routine behind them in this build (build_routines.h).
 #ifndef QUELBIN_TESTS_REAL_FUNCTIONS_H
 #define QUELBIN_TESTS_REAL_FUNCTIONS_H
 
-#include <math.h>
-
+#include "build_routines.h"
 #include "quelbin.h"
 
 namespace qbtest {
@@ -22,7 +21,7 @@ struct RealFunction {
 };
 
 #define QB_FUNCTION(real, dp, routine) \
-    {#real, #routine, real, real##_cbr, dp, dp##_cbr, ::routine}
+    {#real, #routine, real, real##_cbr, dp, dp##_cbr, ::qbtest::routines::routine}
 inline const RealFunction real_functions[] = {
     QB_FUNCTION(qb_sqrt, qb_dsqrt, sqrt),   QB_FUNCTION(qb_exp, qb_dexp, exp),
     QB_FUNCTION(qb_alog, qb_dlog, log),     QB_FUNCTION(qb_alog10, qb_dlog10, log10),

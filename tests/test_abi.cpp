@@ -128,7 +128,10 @@ std::multiset<std::string> archive_globals(const std::string &archive)
 
 // The static archive is made of the same objects: it defines exactly the
 // listed names as global symbols, each once; everything else in it is local
-// to its object.
+// to its object. Where the library has elementary routines of its own, their
+// objects define them besides, in namespace quelbin::crmath: C++ names that no
+// C or Fortran name can be, which the entry points' objects call across
+// objects (the shared library exports none of them).
 TEST(Abi, ArchiveDefinesExactlyTheListedNames)
 {
     const std::set<std::string> listed = listed_names();
@@ -139,6 +142,8 @@ TEST(Abi, ArchiveDefinesExactlyTheListedNames)
         // __x86.get_pc_thunk.* helpers of 32-bit x86 position-independent
         // code, AddressSanitizer's __odr_asan.* markers. None is an entry point.
         if (name.rfind("__", 0) == 0)
+            continue;
+        if (QUELBIN_MATH_CORRECTLY_ROUNDED && name.rfind("_ZN7quelbin6crmath", 0) == 0)
             continue;
         EXPECT_TRUE(listed.count(name)) << "global in the archive: " << name;
     }

@@ -3,8 +3,9 @@
 // forms; the error indications they leave; the routines the library refers to.
 //
 // The system routines differ between platforms in the last place, so every
-// expected value of a routine is computed here, at run time, by calling that
-// routine: widened, called and rounded as the entry point must do it.
+// expected value of a routine is computed here, at run time, by calling the
+// routine the build calls (build_routines.h: the library's own where it has
+// them): widened, called and rounded as the entry point must do it.
 
 #include <cerrno>
 #include <cfenv>
@@ -97,38 +98,39 @@ TEST(RealFunctions, Atan2OfEveryPair)
             for (float arg2 : real_pair_operands) {
                 const double y = arg1;
                 const double x = arg2;
-                QB_EXPECT_BOTH(qb_atan2, static_cast<float>(atan2(y, x)), arg1, arg2);
-                QB_EXPECT_BOTH(qb_datan2, atan2(y, x), y, x);
+                QB_EXPECT_BOTH(qb_atan2, static_cast<float>(routines::atan2(y, x)), arg1, arg2);
+                QB_EXPECT_BOTH(qb_datan2, routines::atan2(y, x), y, x);
             }
         }
-        QB_EXPECT_BOTH(qb_datan2, atan2(0.1, 3.0), 0.1, 3.0);
+        QB_EXPECT_BOTH(qb_datan2, routines::atan2(0.1, 3.0), 0.1, 3.0);
     });
 }
 
 TEST(RealFunctions, ListedValues)
 {
     QB_EXPECT_BOTH(qb_sqrt, 2.0f, 4.0f);
-    QB_EXPECT_BOTH(qb_sqrt, static_cast<float>(sqrt(2.0)), 2.0f);
+    QB_EXPECT_BOTH(qb_sqrt, static_cast<float>(routines::sqrt(2.0)), 2.0f);
 
     // e^89 is about 4.49e38: beyond the REAL range, a finite DOUBLE PRECISION value.
     QB_EXPECT_BOTH(qb_exp, real_inf, 89.0f);
-    const double e89 = exp(89.0);
+    const double e89 = routines::exp(89.0);
     EXPECT_TRUE(std::isfinite(e89) && e89 > 4.4e38 && e89 < 4.5e38);
     QB_EXPECT_BOTH(qb_dexp, e89, 89.0);
     QB_EXPECT_BOTH(qb_sinh, real_inf, 89.5f);
     QB_EXPECT_BOTH(qb_cosh, real_inf, -89.5f);
 
     // The DOUBLE PRECISION logarithms keep all 53 bits.
-    EXPECT_NE(bits(qb_dlog(3.0)), bits(static_cast<double>(static_cast<float>(log(3.0)))));
-    QB_EXPECT_BOTH(qb_dlog, log(3.0), 3.0);
-    QB_EXPECT_BOTH(qb_dlog10, log10(3.0), 3.0);
-    QB_EXPECT_BOTH(qb_alog10, static_cast<float>(log10(3.0)), 3.0f);
+    EXPECT_NE(bits(qb_dlog(3.0)),
+              bits(static_cast<double>(static_cast<float>(routines::log(3.0)))));
+    QB_EXPECT_BOTH(qb_dlog, routines::log(3.0), 3.0);
+    QB_EXPECT_BOTH(qb_dlog10, routines::log10(3.0), 3.0);
+    QB_EXPECT_BOTH(qb_alog10, static_cast<float>(routines::log10(3.0)), 3.0f);
 
     // arg1 is the ordinate: ATAN2(1, 2) is the arctangent of 1/2, ATAN2(2, 1)
     // that of 2.
-    QB_EXPECT_BOTH(qb_atan2, static_cast<float>(atan(0.5)), 1.0f, 2.0f);
-    QB_EXPECT_BOTH(qb_atan2, static_cast<float>(atan(2.0)), 2.0f, 1.0f);
-    QB_EXPECT_BOTH(qb_datan2, atan2(1.0, 2.0), 1.0, 2.0);
+    QB_EXPECT_BOTH(qb_atan2, static_cast<float>(routines::atan(0.5)), 1.0f, 2.0f);
+    QB_EXPECT_BOTH(qb_atan2, static_cast<float>(routines::atan(2.0)), 2.0f, 1.0f);
+    QB_EXPECT_BOTH(qb_datan2, routines::atan2(1.0, 2.0), 1.0, 2.0);
     EXPECT_NE(bits(qb_atan2(1.0f, 2.0f)), bits(qb_atan2(2.0f, 1.0f)));
     EXPECT_NE(bits(qb_datan2(1.0, 2.0)), bits(qb_datan2(2.0, 1.0)));
 
@@ -164,12 +166,12 @@ double times(double a, double b) { return std::isnan(a) ? a * a : a * b; }
 complex_struct csqrt_steps(complex_struct z)
 {
     const float m = qb_cabs(z);
-    const float s = static_cast<float>(sqrt((static_cast<double>(m) - z._r) / 2.0));
+    const float s = static_cast<float>(routines::sqrt((static_cast<double>(m) - z._r) / 2.0));
     complex_struct w{0.0f, s};
     if (s > 0)
         w._r = static_cast<float>(z._i / (2.0 * static_cast<double>(s)));
     else
-        w._r = static_cast<float>(sqrt(static_cast<double>(m)));
+        w._r = static_cast<float>(routines::sqrt(static_cast<double>(m)));
     if (w._r < 0)
         w = {-w._r, -s};
     return w;
@@ -177,30 +179,32 @@ complex_struct csqrt_steps(complex_struct z)
 
 complex_struct cexp_steps(complex_struct z)
 {
-    const double magnitude = exp(static_cast<double>(z._r));
-    return {static_cast<float>(times(cos(static_cast<double>(z._i)), magnitude)),
-            static_cast<float>(times(sin(static_cast<double>(z._i)), magnitude))};
+    const double magnitude = routines::exp(static_cast<double>(z._r));
+    return {static_cast<float>(times(routines::cos(static_cast<double>(z._i)), magnitude)),
+            static_cast<float>(times(routines::sin(static_cast<double>(z._i)), magnitude))};
 }
 
 complex_struct clog_steps(complex_struct z)
 {
     const float m = qb_cabs(z);
-    return {static_cast<float>(log(static_cast<double>(m))),
-            static_cast<float>(atan2(static_cast<double>(z._i), static_cast<double>(z._r)))};
+    return {static_cast<float>(routines::log(static_cast<double>(m))),
+            static_cast<float>(
+                routines::atan2(static_cast<double>(z._i), static_cast<double>(z._r)))};
 }
 
 complex_struct csin_steps(complex_struct z)
 {
     const double x = z._r, y = z._i;
-    return {static_cast<float>(times(sin(x), cosh(y))),
-            static_cast<float>(times(cos(x), sinh(y)))};
+    return {static_cast<float>(times(routines::sin(x), routines::cosh(y))),
+            static_cast<float>(times(routines::cos(x), routines::sinh(y)))};
 }
 
 complex_struct ccos_steps(complex_struct z)
 {
     const double x = z._r, y = z._i;
-    const double product = times(sin(x), sinh(y));
-    return {static_cast<float>(times(cos(x), cosh(y))), static_cast<float>(-product)};
+    const double product = times(routines::sin(x), routines::sinh(y));
+    return {static_cast<float>(times(routines::cos(x), routines::cosh(y))),
+            static_cast<float>(-product)};
 }
 
 struct ComplexFunction {
@@ -245,7 +249,7 @@ TEST(ComplexFunctions, FollowTheirSteps)
 
 TEST(ComplexFunctions, SquareRootListedValues)
 {
-    const float root_2 = static_cast<float>(sqrt(2.0));
+    const float root_2 = static_cast<float>(routines::sqrt(2.0));
     struct Case { complex_struct arg, expected; };
     const Case cases[] = {
         {{0.0f, 0.0f}, {0.0f, 0.0f}},   {{4.0f, 0.0f}, {2.0f, 0.0f}},
@@ -284,18 +288,18 @@ TEST(ComplexFunctions, SquareRootListedValues)
 
 TEST(ComplexFunctions, OtherListedValues)
 {
-    const float pi = static_cast<float>(atan2(0.0, -1.0));
+    const float pi = static_cast<float>(routines::atan2(0.0, -1.0));
     EXPECT_TRUE(pi > 3.1415f);
     QB_EXPECT_BOTH(qb_clog, (complex_struct{0.0f, pi}), (complex_struct{-1.0f, 0.0f}));
     QB_EXPECT_BOTH(qb_clog, (complex_struct{0.0f, -pi}), (complex_struct{-1.0f, -0.0f}));
-    QB_EXPECT_BOTH(qb_clog, (complex_struct{0.0f, static_cast<float>(atan2(1.0, 0.0))}),
+    QB_EXPECT_BOTH(qb_clog, (complex_struct{0.0f, static_cast<float>(routines::atan2(1.0, 0.0))}),
                    (complex_struct{0.0f, 1.0f}));
     const complex_struct log_of_zero = qb_clog(complex_struct{0.0f, 0.0f});
     EXPECT_TRUE(same(log_of_zero._r, -real_inf)) << show(log_of_zero);
     EXPECT_TRUE(same(qb_clog(complex_struct{3.0e38f, 3.0e38f})._r, real_inf));
 
     QB_EXPECT_BOTH(qb_cexp, (complex_struct{1.0f, 0.0f}), (complex_struct{0.0f, 0.0f}));
-    QB_EXPECT_BOTH(qb_cexp, (complex_struct{static_cast<float>(exp(1.0)), 0.0f}),
+    QB_EXPECT_BOTH(qb_cexp, (complex_struct{static_cast<float>(routines::exp(1.0)), 0.0f}),
                    (complex_struct{1.0f, 0.0f}));
     // e^89 is no REAL, but the parts of e^(89 + 0.8i) are.
     const complex_struct large = qb_cexp(complex_struct{89.0f, 0.8f});
@@ -362,10 +366,11 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
     volatile double zero_d = 0.0, minus_one_d = -1.0, two_d = 2.0, big_d = 1000.0;
 
     // Where the C library reports errors in errno (glibc does, wasi-libc not:
-    // math_errhandling says which), the routines below do set it.
+    // math_errhandling says which), its routines below do set it; the
+    // library's own leave errno alone.
     const bool routines_set_errno = (math_errhandling & MATH_ERRNO) != 0;
-    const Indications log_zero = indications_after([&] { log(zero_d); });
-    if (routines_set_errno) {
+    const Indications log_zero = indications_after([&] { routines::log(zero_d); });
+    if (routines_set_errno && !is_own_routine("log")) {
         EXPECT_EQ(ERANGE, log_zero.error);
     }
     const bool flags_raised = arithmetic_raises_flags();
@@ -384,26 +389,32 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
 
     struct Case {
         const char *name;
+        const char *routine_name; // the routine that decides errno
         Indications routine, entry_point;
     };
     const Case cases[] = {
-        {"qb_dlog", indications_after([&] { log(zero_d); }),
+        {"qb_dlog", "log", indications_after([&] { routines::log(zero_d); }),
          indications_after([&] { qb_dlog(zero_d); })},
-        {"qb_sqrt", indications_after([&] { sqrt(minus_one_d); }),
+        {"qb_sqrt", "sqrt", indications_after([&] { routines::sqrt(minus_one_d); }),
          indications_after([&] { qb_sqrt(minus_one_r); })},
-        {"qb_dsqrt", indications_after([&] { sqrt(minus_one_d); }),
+        {"qb_dsqrt", "sqrt", indications_after([&] { routines::sqrt(minus_one_d); }),
          indications_after([&] { qb_dsqrt(minus_one_d); })},
-        {"qb_asin", indications_after([&] { asin(two_d); }),
+        {"qb_asin", "asin", indications_after([&] { routines::asin(two_d); }),
          indications_after([&] { qb_asin(two_r); })},
-        {"qb_dexp", indications_after([&] { exp(big_d); }),
+        {"qb_dexp", "exp", indications_after([&] { routines::exp(big_d); }),
          indications_after([&] { qb_dexp(big_d); })},
-        {"qb_clog", indications_after([&] { qb_cabs({zero_r, zero_r}); log(zero_d); atan2(zero_d, zero_d); }),
+        {"qb_clog", "log",
+         indications_after([&] {
+             qb_cabs({zero_r, zero_r});
+             routines::log(zero_d);
+             routines::atan2(zero_d, zero_d);
+         }),
          indications_after([&] { qb_clog({zero_r, zero_r}); })},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.routine.error, c.entry_point.error) << c.name;
         EXPECT_EQ(c.routine.flags, c.entry_point.flags) << c.name;
-        if (routines_set_errno) {
+        if (routines_set_errno && !is_own_routine(c.routine_name)) {
             EXPECT_NE(0, c.routine.error) << c.name;
         }
     }
@@ -418,10 +429,25 @@ TEST(ErrorIndications, AsTheRoutineLeavesThem)
 // the elementary unit refers to the fourteen double-precision routines and to
 // qb_cabs, and to nothing else of its own (no sincos, no single-precision
 // variant, no helper that an inlined expansion would leave behind); the
-// library as a whole refers to no such variant either.
+// library as a whole refers to no such variant either. Where the library has
+// routines of its own (build_routines.h), the unit refers to those, which the
+// library defines and does not export, and the library imports none of the
+// system's routines of their names.
 
 const char *const routines[] = {"sqrt", "exp", "log", "log10", "sin", "cos", "tan",
                                 "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh"};
+
+// The symbol the elementary unit refers to for a routine: its C name, or for
+// one of the library's own the name of quelbin::crmath::<name>(double) (of
+// two doubles for atan2), mangled as the Itanium C++ ABI of every target
+// mangles it.
+std::string referred_name(const std::string &routine)
+{
+    if (!is_own_routine(routine))
+        return routine;
+    return "_ZN7quelbin6crmath" + std::to_string(routine.size()) + routine + "E"
+           + (routine == "atan2" ? "dd" : "d");
+}
 
 std::set<std::string> undefined_symbols(const std::string &file, const char *table)
 {
@@ -472,8 +498,9 @@ TEST(LibraryReferences, ElementaryUnitCallsTheDoubleRoutines)
     QB_SKIP_UNDER_WASI();
     if (!machine_code_object(QB_ELEMENTARY_OBJECT))
         GTEST_SKIP() << QB_ELEMENTARY_OBJECT " holds link-time intermediate code";
-    std::set<std::string> expected(std::begin(routines), std::end(routines));
-    expected.insert("qb_cabs");
+    std::set<std::string> expected{"qb_cabs"};
+    for (const std::string routine : routines)
+        expected.insert(referred_name(routine));
     std::set<std::string> found;
     for (const std::string &name : undefined_symbols(QB_ELEMENTARY_OBJECT, "--syms")) {
         if (!sanitizer_or_toolchain(name))
@@ -490,9 +517,32 @@ TEST(LibraryReferences, LibraryHasNoVariants)
     for (const char *fused : {"sincos", "sincosf", "sincosl"})
         EXPECT_FALSE(found.count(fused)) << fused;
     for (const std::string routine : routines) {
-        EXPECT_TRUE(found.count(routine)) << routine;
+        if (!is_own_routine(routine)) {
+            EXPECT_TRUE(found.count(routine)) << routine;
+        }
         for (const std::string &variant : {routine + "f", routine + "l", "__" + routine + "_finite"})
             EXPECT_FALSE(found.count(variant)) << variant;
+    }
+}
+
+// The library's own routines make no call of the system's of their names
+// (the libraries it needs, and what it exports, test_abi checks in every
+// build).
+TEST(LibraryReferences, LibraryImportsNoneOfItsOwnRoutines)
+{
+    QB_SKIP_UNDER_WASI();
+    if (!is_own_routine("exp"))
+        GTEST_SKIP() << "built to call the system's routines";
+#if QB_CRMATH_STAND_INS
+    GTEST_SKIP() << "the slow steps are still the stand-ins of quelbin/crmath/accurate_stub.cpp, "
+                    "which call the system's routines";
+#endif
+    const std::set<std::string> found = undefined_symbols(QB_LIBRARY_FILE, "--dyn-syms");
+    ASSERT_FALSE(found.empty());
+    for (const std::string routine : routines) {
+        if (is_own_routine(routine)) {
+            EXPECT_FALSE(found.count(routine)) << "imports " << routine;
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 // from it, they take the place of the system library's routines and of the
 // library's own qb_cabs for every caller, the library included (its calls go
 // through the dynamic linker). Each definition records the call and passes it
-// on to the definition it hides.
+// on to the definition it hides. The routines the library has of its own in
+// this build (build_routines.h) are called inside it, where no definition
+// here reaches: their calls are expected of no entry point.
 
 #include <cmath>
 #include <cstdio>
@@ -38,6 +40,10 @@ int recorded_count = 0;
 void record(const char *routine, double operand1, double operand2)
 {
     if (!recording)
+        return;
+    // The stand-ins of the library's own routines call the system's, which
+    // are theirs, not the entry point's.
+    if (QB_CRMATH_STAND_INS && is_own_routine(routine))
         return;
     if (recorded_count < capacity)
         recorded[recorded_count] = {routine, operand1, operand2};
@@ -123,11 +129,15 @@ extern "C" float qb_cabs(complex_struct arg)
 #undef qb_cexp
 #undef qb_csin_cbr
 QB_RECORDED_ENTRY(float, qb_sqrt, float, (float arg), (arg))
+// (Where the library has elementary routines of its own, the forms of these
+// are the exported calls themselves.)
+#if !QUELBIN_MATH_CORRECTLY_ROUNDED
 QB_RECORDED_ENTRY(float, qb_exp_cbr, float, (const float *arg), (arg))
 QB_RECORDED_ENTRY(double, qb_dsin, double, (double arg), (arg))
 QB_RECORDED_ENTRY(double, qb_datan2, double, (double arg1, double arg2), (arg1, arg2))
 QB_RECORDED_ENTRY(complex_struct, qb_cexp, complex_struct, (complex_struct arg), (arg))
 QB_RECORDED_ENTRY(complex_struct, qb_csin_cbr, complex_struct, (const complex_struct *arg), (arg))
+#endif
 #undef QB_RECORDED_ENTRY
 #include "inline_redirect.h"
 #endif
@@ -148,10 +158,14 @@ std::string show_calls(const Call *calls, int count)
 
 // Runs one call of an entry point with recording on and compares the calls it
 // made with `expected`, routine by routine and operand by operand (by bit
-// pattern).
+// pattern), the calls of the library's own routines left out.
 template <class Run>
-void expect_calls(const std::string &where, Run run, const std::vector<Call> &expected)
+void expect_calls(const std::string &where, Run run, const std::vector<Call> &all_expected)
 {
+    std::vector<Call> expected;
+    for (const Call &call : all_expected)
+        if (!is_own_routine(call.routine))
+            expected.push_back(call);
     recorded_count = 0;
     recording = true;
     run();

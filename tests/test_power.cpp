@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "build_routines.h"
 #include "harness.h"
 
 namespace {
@@ -204,11 +205,12 @@ TEST(PowForms, AgreeWithPow)
         const float exponent_r = static_cast<float>(c.exponent);
         const double wide_base_r = base_r;
         const double wide_exponent_r = exponent_r;
-        QB_EXPECT_VALUE(qb_power_r_r, static_cast<float>(std::pow(wide_base_r, wide_exponent_r)),
+        QB_EXPECT_VALUE(qb_power_r_r,
+                        static_cast<float>(routines::pow(wide_base_r, wide_exponent_r)),
                         base_r, exponent_r);
-        QB_EXPECT_VALUE(qb_power_d_r, std::pow(c.base, wide_exponent_r), c.base, exponent_r);
-        QB_EXPECT_VALUE(qb_power_r_d, std::pow(wide_base_r, c.exponent), base_r, c.exponent);
-        QB_EXPECT_VALUE(qb_power_d_d, std::pow(c.base, c.exponent), c.base, c.exponent);
+        QB_EXPECT_VALUE(qb_power_d_r, routines::pow(c.base, wide_exponent_r), c.base, exponent_r);
+        QB_EXPECT_VALUE(qb_power_r_d, routines::pow(wide_base_r, c.exponent), base_r, c.exponent);
+        QB_EXPECT_VALUE(qb_power_d_d, routines::pow(c.base, c.exponent), c.base, c.exponent);
     }
 }
 
@@ -226,9 +228,10 @@ TEST(PowForms, IntegerBase)
         const float exponent_r = static_cast<float>(c.exponent);
         const double wide_base_r = static_cast<float>(c.base);
         QB_EXPECT_VALUE(qb_power_i_r,
-                        static_cast<float>(std::pow(wide_base_r, static_cast<double>(exponent_r))),
+                        static_cast<float>(
+                            routines::pow(wide_base_r, static_cast<double>(exponent_r))),
                         c.base, exponent_r);
-        QB_EXPECT_VALUE(qb_power_i_d, std::pow(static_cast<double>(c.base), c.exponent), c.base,
+        QB_EXPECT_VALUE(qb_power_i_d, routines::pow(static_cast<double>(c.base), c.exponent), c.base,
                         c.exponent);
     }
     QB_EXPECT_VALUE(qb_power_i_r, 0x1p-24f, (1 << 24) + 1, -1.0f);
@@ -240,7 +243,7 @@ TEST(PowForms, DifferFromTheIntegerExponentForms)
 {
     QB_EXPECT_VALUE(qb_power_r_i, 0.0f, 0.0f, 0);
     QB_EXPECT_VALUE(qb_power_r_r, 1.0f, 0.0f, 0.0f);
-    QB_EXPECT_VALUE(qb_power_r_d, std::pow(2.0, 0.5), 2.0f, 0.5);
+    QB_EXPECT_VALUE(qb_power_r_d, routines::pow(2.0, 0.5), 2.0f, 0.5);
     EXPECT_FALSE(same(qb_power_r_d(2.0f, 0.5), static_cast<double>(qb_power_r_r(2.0f, 0.5f))));
 }
 
@@ -277,15 +280,16 @@ Wide squaring_power(Wide z, int n)
     return powers[n];
 }
 
-// exp(w log z) as defined for the COMPLEX powers.
+// exp(w log z) as defined for the COMPLEX powers, with the routines the build
+// calls.
 Expected<complex_struct> principal(double x, double y, double wr, double wi)
 {
-    const double lr = 0.5 * std::log(add(x * x, y * y));
-    const double li = std::atan2(y, x);
+    const double lr = 0.5 * routines::log(add(x * x, y * y));
+    const double li = routines::atan2(y, x);
     const double tr = mul(wr, lr) - mul(wi, li);
     const double ti = add(mul(wr, li), mul(wi, lr));
-    const double m = std::exp(tr);
-    return narrowed({mul(m, std::cos(ti)), mul(m, std::sin(ti))});
+    const double m = routines::exp(tr);
+    return narrowed({mul(m, routines::cos(ti)), mul(m, routines::sin(ti))});
 }
 
 const complex_struct complex_bases[] = {

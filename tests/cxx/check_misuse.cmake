@@ -3,10 +3,11 @@
 # outcome: case 0 compiles; every other case must fail, with a diagnostic that
 # matches EXPECTED.
 #   cmake -DCOMPILER=<c++> "-DFLAGS=<flags>" -DSOURCE=<misuse.cpp> -DINCLUDE=<dir>
-#         -DCASE=<n> "-DEXPECTED=<regex>" -P check_misuse.cmake
+#         -DCONFIG_INCLUDE=<dir of quelbin_config.h> -DCASE=<n> "-DEXPECTED=<regex>"
+#         -P check_misuse.cmake
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 execute_process(
-  COMMAND ${COMPILER} ${flags} -std=c++20 -fsyntax-only -I${INCLUDE} -DQB_MISUSE=${CASE} ${SOURCE}
+  COMMAND ${COMPILER} ${flags} -std=c++20 -fsyntax-only -I${INCLUDE} -I${CONFIG_INCLUDE} -DQB_MISUSE=${CASE} ${SOURCE}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(CASE EQUAL 0)
   if(NOT status EQUAL 0)

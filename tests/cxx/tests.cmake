@@ -21,7 +21,7 @@
 # -frounding-math, so that it checks the directed rounding modes at run time.
 function(quelbin_add_cxx_test target source rounding_math)
   add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/cxx/${source})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/quelbin
+  target_include_directories(${target} PRIVATE ${QUELBIN_HEADER_DIRS}
                                                ${CMAKE_CURRENT_SOURCE_DIR}
                                                ${CMAKE_CURRENT_SOURCE_DIR}/cxx)
   target_link_libraries(${target} PRIVATE quelbin gtest_main m)
@@ -41,7 +41,7 @@ endforeach()
 # program's, unoptimised: each calls its own copies of the functions.
 quelbin_add_cxx_test(test_cxx_linkage linkage.cpp 1)
 add_library(test_cxx_linkage_other OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/cxx/linkage_other.cpp)
-target_include_directories(test_cxx_linkage_other PRIVATE ${PROJECT_SOURCE_DIR}/quelbin)
+target_include_directories(test_cxx_linkage_other PRIVATE ${QUELBIN_HEADER_DIRS})
 quelbin_without_library_options(test_cxx_linkage_other)
 target_compile_options(test_cxx_linkage_other PRIVATE -O0)
 target_sources(test_cxx_linkage PRIVATE $<TARGET_OBJECTS:test_cxx_linkage_other>)
@@ -76,7 +76,7 @@ endfunction()
 foreach(variant plain after_inline_forms fast_math)
   set(target header_check_hpp_${variant})
   add_library(${target} OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/cxx/header_check.cpp)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/quelbin)
+  target_include_directories(${target} PRIVATE ${QUELBIN_HEADER_DIRS})
   quelbin_without_library_options(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -pedantic)
   if(variant STREQUAL after_inline_forms)
@@ -115,7 +115,8 @@ foreach(entry IN LISTS QUELBIN_CXX_MISUSE)
   add_test(NAME cxx_misuse_${CMAKE_MATCH_1}
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
             "-DFLAGS=${QUELBIN_CXX_MISUSE_FLAGS}" -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/cxx/misuse.cpp
-            -DINCLUDE=${PROJECT_SOURCE_DIR}/quelbin -DCASE=${CMAKE_MATCH_1}
+            -DINCLUDE=${PROJECT_SOURCE_DIR}/quelbin
+            -DCONFIG_INCLUDE=${QUELBIN_CONFIG_DIR} -DCASE=${CMAKE_MATCH_1}
             "-DEXPECTED=${CMAKE_MATCH_2}" -P ${CMAKE_CURRENT_SOURCE_DIR}/cxx/check_misuse.cmake)
   set_tests_properties(cxx_misuse_${CMAKE_MATCH_1} PROPERTIES LABELS unit)
 endforeach()

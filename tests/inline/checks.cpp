@@ -36,6 +36,16 @@ TEST(InlineForms, AddressIsTheExportedFunction)
     EXPECT_EQ(reinterpret_cast<inline_form_function>(&qb_sign), inline_form_addresses[0].address);
 }
 
+// The elementary functions and the powers built on pow have inline forms
+// wherever the others do, but where the library has elementary routines of
+// its own (quelbin_config.h): there each is the exported call.
+TEST(InlineForms, ElementaryFormsFollowTheBuild)
+{
+    const bool elementary_inline = inline_forms_active != 0 && !QUELBIN_MATH_CORRECTLY_ROUNDED;
+    EXPECT_EQ(elementary_inline ? inline_elementary_form_sample : 0, inline_elementary_forms);
+    EXPECT_EQ(inline_forms_active != 0 ? inline_kept_form_sample : 0, inline_kept_forms);
+}
+
 #ifdef QB_EXPECTED_INLINE_FORMS
 TEST(InlineForms, OfferedExactlyWhereExact)
 {

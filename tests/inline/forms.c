@@ -12,6 +12,108 @@ const int inline_forms_active = 0;
 #endif
 const int inline_forms_rounding_math = QB_FORMS_ROUNDING_MATH;
 
+/* How many of a sample of the elementary functions and the powers built on
+   pow have their macro here, and how many of the forms that every library
+   has inline (the square roots, the INTEGER powers): where the library has
+   elementary routines of its own, which it does not export, the first are
+   all calls of the exported functions. */
+const int inline_elementary_forms = 0
+#ifdef qb_exp
+    + 1
+#endif
+#ifdef qb_dexp_cbr
+    + 1
+#endif
+#ifdef qb_alog
+    + 1
+#endif
+#ifdef qb_dlog10
+    + 1
+#endif
+#ifdef qb_sin
+    + 1
+#endif
+#ifdef qb_dcos_cbr
+    + 1
+#endif
+#ifdef qb_tan
+    + 1
+#endif
+#ifdef qb_asin
+    + 1
+#endif
+#ifdef qb_dacos
+    + 1
+#endif
+#ifdef qb_atan_cbr
+    + 1
+#endif
+#ifdef qb_sinh
+    + 1
+#endif
+#ifdef qb_dcosh
+    + 1
+#endif
+#ifdef qb_tanh_cbr
+    + 1
+#endif
+#ifdef qb_atan2
+    + 1
+#endif
+#ifdef qb_datan2_cbr
+    + 1
+#endif
+#ifdef qb_cexp
+    + 1
+#endif
+#ifdef qb_clog_cbr
+    + 1
+#endif
+#ifdef qb_csin
+    + 1
+#endif
+#ifdef qb_ccos
+    + 1
+#endif
+#ifdef qb_power_i_r
+    + 1
+#endif
+#ifdef qb_power_r_r
+    + 1
+#endif
+#ifdef qb_power_d_d
+    + 1
+#endif
+#ifdef qb_power_cx_r
+    + 1
+#endif
+#ifdef qb_power_r_cx
+    + 1
+#endif
+#ifdef qb_power_cx_cx
+    + 1
+#endif
+;
+const int inline_elementary_form_sample = 25;
+const int inline_kept_forms = 0
+#ifdef qb_sqrt
+    + 1
+#endif
+#ifdef qb_dsqrt_cbr
+    + 1
+#endif
+#ifdef qb_csqrt
+    + 1
+#endif
+#ifdef qb_power_r_i
+    + 1
+#endif
+#ifdef qb_power_cx_i
+    + 1
+#endif
+;
+const int inline_kept_form_sample = 5;
+
 /* The call goes through QB_FORM_CALL so that the name meets its parenthesised
    arguments when the line is rescanned, as in a program's own call, and the
    function-like macro of the header expands. */

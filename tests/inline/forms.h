@@ -73,6 +73,10 @@ extern "C" {
    1 where it was compiled with -frounding-math. */
 extern const int inline_forms_active;
 extern const int inline_forms_rounding_math;
+/* Of a sample of the elementary functions' and pow's forms, and of the
+   forms every library has, how many are macros where forms.c was compiled. */
+extern const int inline_elementary_forms, inline_elementary_form_sample;
+extern const int inline_kept_forms, inline_kept_form_sample;
 
 /* Addresses of entry points taken where the inline forms are in effect. */
 typedef void (*inline_form_function)(void);

@@ -21,7 +21,8 @@
 # (empty where the machine runs it itself); CMake names it with the suffix
 # QB_EXECUTABLE_SUFFIX. QB_ARCHIVE_ONLY=ON where the target has the static
 # archive alone (WASI: no shared library, no commands), which every client
-# then links.
+# then links. QB_MATH_CORRECTLY_ROUNDED is 1 where the library was built with
+# its own elementary routines.
 set -euo pipefail
 mode=$1
 lib="$QB_PREFIX/$QB_LIBDIR"
@@ -71,6 +72,7 @@ install)
   cmake --install "$QB_BUILD" --prefix "$QB_PREFIX" >"$work/install.log" \
     || fail "cmake --install failed: $(cat "$work/install.log")"
   for file in "$lib/libquelbin.a" "$QB_PREFIX/include/quelbin.h" \
+              "$QB_PREFIX/include/quelbin_config.h" \
               "$QB_PREFIX/include/quelbin_rules.h" "$QB_PREFIX/include/quelbin.hpp" \
               "$QB_PREFIX/include/quelbin.f90" "$QB_PREFIX/include/quelbin_intrinsics.f90" \
               "$lib/pkgconfig/quelbin.pc" \
@@ -79,6 +81,12 @@ install)
               "$lib/cmake/quelbin/quelbinTargets.cmake"; do
     [ -f "$file" ] || fail "not installed: $file"
   done
+  # The configuration header says how this library was built
+  # (QB_MATH_CORRECTLY_ROUNDED, 0 or 1).
+  grep -qx "#define QUELBIN_MATH_CORRECTLY_ROUNDED ${QB_MATH_CORRECTLY_ROUNDED:-0}" \
+       "$QB_PREFIX/include/quelbin_config.h" \
+    || fail "quelbin_config.h does not say QUELBIN_MATH_CORRECTLY_ROUNDED" \
+            "${QB_MATH_CORRECTLY_ROUNDED:-0}: $(grep QUELBIN_MATH "$QB_PREFIX/include/quelbin_config.h")"
   if [ "$archive_only" = ON ]; then
     for file in "$lib"/libquelbin.so* "$QB_PREFIX"/bin/*; do
       [ ! -e "$file" ] || fail "installed where the archive alone is built: $file"

@@ -16,7 +16,7 @@ set_tests_properties(gnu_intrinsic_names PROPERTIES LABELS unit SKIP_RETURN_CODE
 
 # The counter library that the Fortran 77 programs are linked through.
 add_library(qbtest_counter SHARED ${CMAKE_CURRENT_LIST_DIR}/counter.cpp)
-target_include_directories(qbtest_counter PRIVATE ${PROJECT_SOURCE_DIR}/quelbin)
+target_include_directories(qbtest_counter PRIVATE ${QUELBIN_HEADER_DIRS})
 target_link_libraries(qbtest_counter PRIVATE quelbin ${CMAKE_DL_LIBS})
 target_compile_options(qbtest_counter PRIVATE -Wall -Wextra)
 
