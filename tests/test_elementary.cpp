@@ -533,10 +533,6 @@ TEST(LibraryReferences, LibraryImportsNoneOfItsOwnRoutines)
     QB_SKIP_UNDER_WASI();
     if (!is_own_routine("exp"))
         GTEST_SKIP() << "built to call the system's routines";
-#if QB_CRMATH_STAND_INS
-    GTEST_SKIP() << "the slow steps are still the stand-ins of quelbin/crmath/accurate_stub.cpp, "
-                    "which call the system's routines";
-#endif
     const std::set<std::string> found = undefined_symbols(QB_LIBRARY_FILE, "--dyn-syms");
     ASSERT_FALSE(found.empty());
     for (const std::string routine : routines) {

@@ -41,10 +41,6 @@ void record(const char *routine, double operand1, double operand2)
 {
     if (!recording)
         return;
-    // The stand-ins of the library's own routines call the system's, which
-    // are theirs, not the entry point's.
-    if (QB_CRMATH_STAND_INS && is_own_routine(routine))
-        return;
     if (recorded_count < capacity)
         recorded[recorded_count] = {routine, operand1, operand2};
     ++recorded_count;
