@@ -17,6 +17,7 @@
 // step, bounded by running error analysis over |h| <= w (each operation's
 // result off by at most 2^-53 of its magnitude; magnitudes and errors
 // accumulated upwards in MPFR), give the bound E_i stored with each entry.
+// The operations modelled below are those of asin_kernel, in its order.
 #include <mpfr.h>
 #include <cstdio>
 #include <vector>
@@ -105,8 +106,7 @@ int main()
     // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
     // of the few operations the fast step makes on them.
     const Real enlarge = Real(1.0 + 0x1p-20);
-    // |h| <= 2^-9, and slightly more: the index is taken from the rounded
-    // sum z 256 + 1/2, which can move z by 2^-54 into the next interval.
+    // |h| <= 2^-9 (taken a little larger, for safety's sake).
     const Real w = Real(0x1p-9 + 0x1p-49);
     std::printf("// c, asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
     double worst = 0;
@@ -175,24 +175,23 @@ int main()
                                exact(absval(Real(ak[3]))), exact(absval(Real(ak[4]))),
                                exact(absval(Real(ak[5]))), exact(absval(Real(ak[6]))),
                                exact(absval(Real(ak[7])))};
-        const Bound h2 = bmul(h, h);
+        const Bound hh = bmul(h, h);
         const Bound q1 = badd(coef[2], bmul(coef[3], h));
         const Bound q2 = badd(coef[4], bmul(coef[5], h));
         const Bound q3 = badd(coef[6], bmul(coef[7], h));
-        const Bound r = badd(q2, bmul(h2, q3));
-        const Bound s = badd(q1, bmul(h2, r));
-        const Bound tail = bmul(h2, s);
+        const Bound t1 = bmul(hh, q1);
+        const Bound t2 = bmul(bmul(hh, hh), badd(q2, bmul(hh, q3)));
         // corr = zl (a1h + (a2 + a2) h)
         const Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
                                                 bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
-        // p2 = a1h h2 is exact, |h2| <= 2^-26 |h|; sh + sl = a0h + a1h h1
-        // exactly, |sl| <= 2^-53 |sh|.
+        // p2 = a1h h2 is exact, |h2| <= 2^-36 <= 2^-26 |h|; sh + sl = a0h +
+        // a1h h1 exactly, |sl| <= 2^-53 |sh|.
         const Bound p2 = exact(mul(absval(Real(a1h)), mul(Real(0x1p-26), H)));
-        const Bound a1lh = bmul(exact(absval(Real(a1l))), h);
+        const Bound small = badd(bmul(exact(absval(Real(a1l))), h), corr);
         const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
         const Bound sl = exact(mul(u, sh));
-        const Bound lo = badd(sl, badd(exact(absval(Real(a0l_signed))),
-                                       badd(p2, badd(a1lh, badd(corr, tail)))));
+        const Bound early = badd(sl, badd(exact(absval(Real(a0l_signed))), badd(p2, small)));
+        const Bound lo = badd(badd(early, t1), t2);
         E = add(E, lo.d);
         E = mul(E, enlarge);
         Real low;  // asin(c - w), the least result of the interval
