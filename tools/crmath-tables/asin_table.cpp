@@ -110,6 +110,7 @@ int main()
     const Real w = Real(0x1p-9 + 0x1p-49);
     std::printf("// c, asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
     double worst = 0;
+    Real largest_lo = Real(0.0);  // of the kernel's low part before its last sum
     for (int i = 1; i <= 128; ++i) {
         const Real c = Real(i * 0x1p-8);
         const std::vector<Real> a = taylor(c, 7);
@@ -181,9 +182,11 @@ int main()
         const Bound q3 = badd(coef[6], bmul(coef[7], h));
         const Bound t1 = bmul(hh, q1);
         const Bound t2 = bmul(bmul(hh, hh), badd(q2, bmul(hh, q3)));
-        // corr = zl (a1h + (a2 + a2) h)
-        const Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
-                                                bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
+        // corr = r ((a1h + (a2 + a2) h) / (zh + zh)), zl = r/(2 zh): modelled
+        // as zl times the sum, and one rounding more for the division.
+        Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
+                                          bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
+        corr.d = add(corr.d, mul(u, add(corr.m, corr.d)));
         // p2 = a1h h2 is exact, |h2| <= 2^-36 <= 2^-26 |h|; sh + sl = a0h +
         // a1h h1 exactly, |sl| <= 2^-53 |sh|.
         const Bound p2 = exact(mul(absval(Real(a1h)), mul(Real(0x1p-26), H)));
@@ -194,6 +197,8 @@ int main()
         const Bound lo = badd(badd(early, t1), t2);
         E = add(E, lo.d);
         E = mul(E, enlarge);
+        if (mpfr_cmp(add(lo.m, lo.d).v, largest_lo.v) > 0)
+            largest_lo = add(lo.m, lo.d);
         Real low;  // asin(c - w), the least result of the interval
         mpfr_sub(low.v, c.v, w.v, MPFR_RNDD);
         mpfr_asin(low.v, low.v, MPFR_RNDD);
@@ -207,6 +212,18 @@ int main()
                     ak[2], ak[3], ak[4], ak[5], ak[6], ak[7], up(E));
     }
     std::printf("// largest relative bound of the table: 2^%.2f\n", worst);
+    // pi/2 - 2 (sh + lo) and pi - 2 (sh + lo), with the kernel's sum sh + lo
+    // left unnormalised: hi - 2 sh is exact (Fast2Sum, e below 2^-53 hi),
+    // then (lo_hi - 2 lo) + e rounds twice.
+    {
+        const Real pi_hi = Real(0x1.921fb54442d18p+1), pi_lo = Real(0x1.1a62633145c07p-53);
+        const Real first = add(pi_lo, mul(Real(2.0), largest_lo));
+        const Real e = mul(u, pi_hi);
+        Real err = add(mul(u, first), mul(u, mul(add(first, e), Real(1 + 0x1p-52))));
+        err = mul(err, enlarge);
+        std::printf("// kernel's low part <= %a; pi - 2 asin(z) from it errs by <= %a\n", up(largest_lo),
+                    up(err));
+    }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
     // c_k = (2k)! / (4^k (k!)^2 (2k + 1)), R <= c4 z^9 / (1 - z^2) (the c_k decrease).
@@ -230,7 +247,8 @@ int main()
         const Bound s2 = bmul(zh, zh);
         const Bound p = badd(exact(Real(c1)), bmul(s2, badd(exact(Real(c2)), bmul(s2, exact(Real(c3))))));
         const Bound t = bmul(bmul(zh, s2), p);
-        const Bound lo = badd(exact(ZL), t);
+        // zl = r/(2 zh), rounded once.
+        const Bound lo = badd(Bound{ZL, mul(u, ZL)}, t);
         E = add(E, lo.d);
         E = mul(E, enlarge);
         Real rel;
