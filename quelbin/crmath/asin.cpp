@@ -210,10 +210,11 @@ inline void exact_square(double zh, double& p, double& e)
 }
 
 // asin(zh + zl) ~ rh + rl, normalised, within err, for 2^-60 <= zh <= 1/2,
-// zl = r/(2 zh) exactly, |zl| <= 2^-52 zh; zl = 0 unless with_low. (zl is
-// the low part of a square root, sqrt_dd, and the kernel divides r by 2 zh
-// itself.) With normalise false, rh + rl may be left as it is, |rl| <=
-// 2^-19.3, for a caller that adds it to a larger number.
+// |zl| <= 2^-52 zh; zl = 0 unless with_low, and then zl = r/(2 zh), the low
+// part of a square root (sqrt_dd), which the kernel divides out itself (the
+// bounds count the division's rounding). With normalise false, rh + rl may
+// be left as it is, |rl| <= 2^-19.3, for a caller that adds it to a larger
+// number.
 template <bool with_low, bool normalise = true>
 [[gnu::always_inline]] inline void asin_kernel(double zh, double r, double& rh, double& rl, double& err)
 {
@@ -227,10 +228,10 @@ template <bool with_low, bool normalise = true>
         err = series_bound * zh;
         return;
     }
-    // c, the nearest multiple of 2^-8, by adding 1.5 2^44, whose ulp is 2^-8
-    // (exact, but for the rounding; a tie goes to either neighbour, and
-    // |zh - c| <= 2^-9 still). The sum's last bits are i = 256 c, 1 <= i <=
-    // 128 as 2^-9 < zh <= 1/2.
+    // c, the nearest multiple of 2^-8: the sum with 1.5 2^44, whose ulp is
+    // 2^-8, rounds zh to one (a tie to either neighbour: |zh - c| <= 2^-9
+    // still), and taking the constant away again is exact. The sum's last
+    // bits are i = 256 c, 1 <= i <= 128 as 2^-9 < zh <= 1/2.
     const double shifted = zh + 0x1.8p+44;
     const double c = shifted - 0x1.8p+44;
     const Entry& e = table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 1];
@@ -268,8 +269,8 @@ template <bool with_low, bool normalise = true>
 // zh, for 2^-54 <= t <= 1/4. zh is the correctly rounded square root, so
 // |zh - sqrt(t)| <= 2^-53 zh; t - zh^2 is then exact (Sterbenz, with zh^2 =
 // p + pe exactly), and zl = (t - zh^2)/(2 zh), one Newton step, is off by
-// the step's own error (sqrt(t) - zh)^2/(2 zh) <= 2^-107 zh and the
-// rounding of r, below 2^-105.9 zh.
+// the step's own error (sqrt(t) - zh)^2/(2 zh) <= 2^-107 zh, the rounding
+// of r and that of the division, each below 2^-105 zh.
 inline void sqrt_dd(double t, double& zh, double& r)
 {
     zh = __builtin_sqrt(t);
@@ -300,6 +301,7 @@ constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
 //   (|rl| <= 2^-19.3), below 2^-70.4 (tools/crmath-tables).
 // 2^-100 (times zh where the result is 2 asin(z) and may be small), or
 // 2^-70, covers them with room.
+//
 // Without floating-point hardware (32-bit ARM, soft float) the fast step
 // never runs (fast_step_usable), and there __builtin_sqrt would be a call to
 // the system's sqrt: there it gives an infinite bound, which decides nothing.
