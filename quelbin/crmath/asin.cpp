@@ -298,7 +298,7 @@ constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
 //   <= pi/3 < hi) and the two additions of the low parts err by at most
 //   2^-53 (|pi_lo| + 2|rl| + |e|) each: below 2^-103 in all for pi/2 -
 //   asin(x) with rh + rl normalised; where the kernel leaves it as it is
-//   (|rl| <= 2^-19.3), below 2^-70.4 (tools/crmath-tables).
+//   (|rl| <= 2^-19.3), below 2^-70.3 (tools/crmath-tables).
 // 2^-100 (times zh where the result is 2 asin(z) and may be small), or
 // 2^-70, covers them with room.
 //
