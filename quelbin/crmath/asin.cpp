@@ -20,7 +20,7 @@
 // whole error interval rounds to one double, and otherwise, in the directed
 // modes and on soft float, the integer slow step gives the result.
 //
-// Special cases, in the order they are handled:
+// Special cases:
 //   asin(NaN) = acos(NaN) = that NaN, quieted;
 //   |x| > 1 (infinities too): NaN, invalid;
 //   asin(+-1) = +-pi/2, acos(1) = +0, acos(-1) = pi, rounded in the mode;
@@ -287,6 +287,9 @@ inline std::uint64_t magnitude(double x)
 }
 constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
 constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
+constexpr std::uint64_t smallest_normal_bits = UINT64_C(0x0010000000000000);  // 2^-1022
+constexpr std::uint64_t small_asin_bits = UINT64_C(0x3e40000000000000);       // 2^-27
+constexpr std::uint64_t small_acos_bits = UINT64_C(0x3c30000000000000);       // 2^-60
 
 }  // namespace
 
@@ -296,11 +299,11 @@ constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
 // - pi/2 and pi as hi + lo: below 2^-108;
 // - in pi/2 - 2 (rh + rl) and the like, hi - 2 rh is exact (Fast2Sum: 2 rh
 //   <= pi/3 < hi) and the two additions of the low parts err by at most
-//   2^-53 (|pi_lo| + 2|rl| + |e|) each: below 2^-103 in all for pi/2 -
-//   asin(x) with rh + rl normalised; where the kernel leaves it as it is
-//   (|rl| <= 2^-19.3), below 2^-70.3 (tools/crmath-tables).
-// 2^-100 (times zh where the result is 2 asin(z) and may be small), or
-// 2^-70, covers them with room.
+//   2^-53 (|pi_lo| + 2|rl| + |e|) each: with the kernel's sum left as it
+//   is (|rl| <= 2^-19.3), below 2^-70.3 (tools/crmath-tables), and less for
+//   pi/2 - asin(x).
+// 2^-70, or 2^-100 zh where the result is 2 asin(z) and may be small,
+// covers them with room.
 //
 // Without floating-point hardware (32-bit ARM, soft float) the fast step
 // never runs (fast_step_usable), and there __builtin_sqrt would be a call to
@@ -347,14 +350,14 @@ namespace {
     const double ax = __builtin_fabs(x);
     double rh, rl, err;
     if (ax <= 0.5) {
-        asin_kernel<false>(ax, 0.0, rh, rl, err);
+        asin_kernel<false, false>(ax, 0.0, rh, rl, err);
         const double sign = __builtin_copysign(1.0, x);  // no branch on the sign
         rh *= sign;
         rl *= sign;
         double sh, se;
         fast_two_sum(half_pi_hi, -rh, sh, se);
         fast_two_sum(sh, (half_pi_lo - rl) + se, hi, lo);
-        bound = err + 0x1p-100;
+        bound = err + 0x1p-70;
     } else if (x > 0) {
         double zh, r;
         sqrt_dd((1.0 - x) * 0.5, zh, r);
@@ -380,19 +383,20 @@ void fast_acos(double x, double& hi, double& lo, double& bound) { acos_fast_step
 
 double asin(double x)
 {
-    const double ax = __builtin_fabs(x);
-    if (magnitude(x) >= one_bits) {
+    // One test lets the common operands through: for |x| < 2^-27 the
+    // difference wraps round.
+    if (magnitude(x) - small_asin_bits >= one_bits - small_asin_bits) {
         if (magnitude(x) == one_bits)
             return x * half_pi_hi_in_memory + x * half_pi_lo_in_memory;
         if (magnitude(x) > infinity_bits)
             return x + x;
-        return (x - x) / (x - x);  // inf - inf or 0/0: invalid
-    }
-    if (ax < 0x1p-1022)
-        // Subnormal or zero: the product is a tiny inexact number of x's sign
-        // (underflow, as the result's), rounded in the mode; zero stays zero.
-        return x + x * 0x1p-60;
-    if (ax < 0x1p-27) {
+        if (magnitude(x) > one_bits)
+            return (x - x) / (x - x);  // inf - inf or 0/0: invalid
+        if (magnitude(x) < smallest_normal_bits)
+            // Subnormal or zero: the product is a tiny inexact number of x's
+            // sign (underflow, as the result's), rounded in the mode; zero
+            // stays zero.
+            return x + x * 0x1p-60;
         // The same nudge, in a scale where it does not underflow: the result
         // is normal, and neither it nor the nudge may raise underflow.
         const double big = x * 0x1p100;
@@ -409,18 +413,18 @@ double asin(double x)
 
 double acos(double x)
 {
-    const double ax = __builtin_fabs(x);
-    if (magnitude(x) >= one_bits) {
+    // As in asin: |x| < 2^-60 makes the difference wrap round.
+    if (magnitude(x) - small_acos_bits >= one_bits - small_acos_bits) {
         if (magnitude(x) > infinity_bits)
             return x + x;
         if (x == 1.0)
             return 0.0;
         if (x == -1.0)
             return pi_hi_in_memory + pi_lo_in_memory;
-        return (x - x) / (x - x);  // inf - inf or 0/0: invalid
-    }
-    if (ax < 0x1p-60)
+        if (magnitude(x) > one_bits)
+            return (x - x) / (x - x);  // inf - inf or 0/0: invalid
         return half_pi_hi_in_memory + (half_pi_lo_in_memory - x);
+    }
     if (fast_step_usable()) {
         double hi, lo, bound, result;
         acos_fast_step(x, hi, lo, bound);
