@@ -2,7 +2,7 @@
 // asin_table.cpp: writes the table of quelbin/crmath/asin.cpp, with MPFR.
 //
 // Not built by the normal build: c++ -O2 asin_table.cpp -lmpfr -lgmp, then
-// ./a.out prints the table and the two bounds that the source carries.
+// ./a.out prints the table and the other bounds that the source carries.
 //
 // The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
 // degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9):
