@@ -12,6 +12,4 @@ double cosh(double x) { return accurate_cosh(x); }
 double tanh(double x) { return accurate_tanh(x); }
 double atan(double x) { return accurate_atan(x); }
 double atan2(double y, double x) { return accurate_atan2(y, x); }
-double asin(double x) { return accurate_asin(x); }
-double acos(double x) { return accurate_acos(x); }
 }

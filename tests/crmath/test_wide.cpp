@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "slow.h"
-#include "wide.h"
+#include "crmath/slow.h"
+#include "crmath/wide.h"
 
 namespace {
 

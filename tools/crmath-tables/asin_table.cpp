@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+// asin_table.cpp: writes the table of quelbin/crmath/asin.cpp, with MPFR.
+//
+// Not built by the normal build: c++ -O2 asin_table.cpp -lmpfr -lgmp, then
+// ./a.out prints the table and the other bounds that the source carries.
+//
+// The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
+// degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9):
+//   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a7 h^7 + R8.
+// a0 = asin(c); a1 = g(c) with g = asin' = (1 - x^2)^(-1/2), and the Taylor
+// coefficients b_k of g at c follow from (1 - x^2) g' = x g:
+//   b_{k+1} = ((2k + 1) c b_k + k b_{k-1}) / ((1 - c^2)(k + 1)),  a_{k+1} = b_k / (k + 1).
+// Every derivative of asin is a power series in x with coefficients >= 0
+// (that of g has them), so on 0 <= x < 1 each is positive and increasing: the
+// Lagrange remainder |R8| <= asin^(8)(c + w)/8! w^8, which is the coefficient
+// a8 computed at the point c + w. That and the rounding errors of the fast
+// step, bounded by running error analysis over |h| <= w (each operation's
+// result off by at most 2^-53 of its magnitude; magnitudes and errors
+// accumulated upwards in MPFR), give the bound E_i stored with each entry.
+// The operations modelled below are those of asin_kernel, in its order.
+#include <mpfr.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int prec = 320;
+
+struct Real {
+    mpfr_t v;
+    Real() { mpfr_init2(v, prec); mpfr_set_ui(v, 0, MPFR_RNDN); }
+    Real(double d) { mpfr_init2(v, prec); mpfr_set_d(v, d, MPFR_RNDN); }
+    Real(const Real& o) { mpfr_init2(v, prec); mpfr_set(v, o.v, MPFR_RNDN); }
+    Real& operator=(const Real& o) { mpfr_set(v, o.v, MPFR_RNDN); return *this; }
+    ~Real() { mpfr_clear(v); }
+};
+// Bounds are accumulated rounding upwards.
+Real add(const Real& a, const Real& b) { Real r; mpfr_add(r.v, a.v, b.v, MPFR_RNDU); return r; }
+Real mul(const Real& a, const Real& b) { Real r; mpfr_mul(r.v, a.v, b.v, MPFR_RNDU); return r; }
+Real absdiff(const Real& a, const Real& b) { Real r; mpfr_sub(r.v, a.v, b.v, MPFR_RNDN); mpfr_abs(r.v, r.v, MPFR_RNDU); return r; }
+Real absval(const Real& a) { Real r; mpfr_abs(r.v, a.v, MPFR_RNDU); return r; }
+double up(const Real& a) { return mpfr_get_d(a.v, MPFR_RNDU); }
+double near(const Real& a) { return mpfr_get_d(a.v, MPFR_RNDN); }
+
+const Real u = Real(0x1p-53);
+
+// A computed quantity: m bounds the magnitude of the value the exact
+// arithmetic would give, d the distance of the computed one from it.
+struct Bound {
+    Real m, d;
+};
+// fl(x * y) and fl(x + y), each rounded once to nearest.
+Bound bmul(const Bound& x, const Bound& y)
+{
+    Real err = add(add(mul(x.m, y.d), mul(y.m, x.d)), mul(x.d, y.d));
+    Real mag = mul(add(x.m, x.d), add(y.m, y.d));
+    return {mul(x.m, y.m), add(err, mul(u, mag))};
+}
+Bound badd(const Bound& x, const Bound& y)
+{
+    Real mag = add(add(x.m, x.d), add(y.m, y.d));
+    return {add(x.m, y.m), add(add(x.d, y.d), mul(u, mag))};
+}
+Bound exact(const Real& m) { return {m, Real(0.0)}; }
+
+// Taylor coefficients a_0 .. a_n of asin at c.
+std::vector<Real> taylor(const Real& c, int n)
+{
+    Real one_c2;
+    mpfr_sqr(one_c2.v, c.v, MPFR_RNDN);
+    mpfr_ui_sub(one_c2.v, 1, one_c2.v, MPFR_RNDN);
+    std::vector<Real> b(n + 1);
+    mpfr_rec_sqrt(b[0].v, one_c2.v, MPFR_RNDN);
+    mpfr_mul(b[1].v, c.v, b[0].v, MPFR_RNDN);
+    mpfr_div(b[1].v, b[1].v, one_c2.v, MPFR_RNDN);
+    for (int k = 1; k + 1 <= n; ++k) {
+        Real t1, t2;
+        mpfr_mul(t1.v, c.v, b[k].v, MPFR_RNDN);
+        mpfr_mul_ui(t1.v, t1.v, 2 * k + 1, MPFR_RNDN);
+        mpfr_mul_ui(t2.v, b[k - 1].v, k, MPFR_RNDN);
+        mpfr_add(t1.v, t1.v, t2.v, MPFR_RNDN);
+        mpfr_div(t1.v, t1.v, one_c2.v, MPFR_RNDN);
+        mpfr_div_ui(b[k + 1].v, t1.v, k + 1, MPFR_RNDN);
+    }
+    std::vector<Real> a(n + 1);
+    mpfr_asin(a[0].v, c.v, MPFR_RNDN);
+    for (int k = 1; k <= n; ++k)
+        mpfr_div_ui(a[k].v, b[k - 1].v, k, MPFR_RNDN);
+    return a;
+}
+
+double round_to_bits(const Real& x, int bits)
+{
+    mpfr_t t;
+    mpfr_init2(t, bits);
+    mpfr_set(t, x.v, MPFR_RNDN);
+    double d = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_clear(t);
+    return d;
+}
+
+}  // namespace
+
+int main()
+{
+    // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
+    // of the few operations the fast step makes on them.
+    const Real enlarge = Real(1.0 + 0x1p-20);
+    // |h| <= 2^-9 (taken a little larger, for safety's sake).
+    const Real w = Real(0x1p-9 + 0x1p-49);
+    std::printf("// c, asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
+    double worst = 0;
+    Real largest_lo = Real(0.0);  // of the kernel's low part before its last sum
+    for (int i = 1; i <= 128; ++i) {
+        const Real c = Real(i * 0x1p-8);
+        const std::vector<Real> a = taylor(c, 7);
+        const double a0h = near(a[0]);
+        Real a0rest;
+        mpfr_sub(a0rest.v, a[0].v, Real(a0h).v, MPFR_RNDN);
+        const double a0l_signed = near(a0rest);
+        const double a1h = round_to_bits(a[1], 26);
+        Real a1rest;
+        mpfr_sub(a1rest.v, a[1].v, Real(a1h).v, MPFR_RNDN);
+        const double a1l = near(a1rest);
+        double ak[8];
+        for (int k = 2; k <= 7; ++k)
+            ak[k] = near(a[k]);
+
+        // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh.
+        const Real Z = add(c, w);
+        const Real ZL = mul(Real(0x1p-52), Z);
+        const Real H = w;
+        const Real HZ = add(H, ZL);
+        // The remainder of degree 8, at |h + zl| <= H + ZL (coefficient a8 at
+        // the far end, c + H + ZL).
+        Real E;
+        {
+            const std::vector<Real> far = taylor(add(Z, ZL), 8);
+            Real p = Real(1.0);
+            for (int k = 0; k < 8; ++k)
+                p = mul(p, HZ);
+            E = mul(absval(far[8]), p);
+        }
+        // The table's own rounding.
+        Real a0sum;
+        mpfr_add(a0sum.v, Real(a0h).v, Real(a0l_signed).v, MPFR_RNDN);
+        E = add(E, absdiff(a0sum, a[0]));
+        Real a1sum;
+        mpfr_add(a1sum.v, Real(a1h).v, Real(a1l).v, MPFR_RNDN);
+        E = add(E, mul(absdiff(a1sum, a[1]), HZ));
+        {
+            Real hk = mul(H, H);
+            for (int k = 2; k <= 7; ++k) {
+                E = add(E, mul(absdiff(Real(ak[k]), a[k]), hk));
+                hk = mul(hk, H);
+            }
+        }
+        // The terms of zl that the fast step leaves out: it takes
+        // (h + zl)^k as h^k + k h^(k-1) zl for k = 2 (and h^k for k > 2), and
+        // leaves out a1l zl. Each left out part, at its largest:
+        {
+            E = add(E, mul(absval(Real(a1l)), ZL));
+            E = add(E, mul(absval(a[2]), mul(ZL, ZL)));
+            Real hzk = mul(HZ, HZ), hk = mul(H, H);
+            for (int k = 3; k <= 7; ++k) {
+                hzk = mul(hzk, HZ);
+                hk = mul(hk, H);
+                Real diff;
+                mpfr_sub(diff.v, hzk.v, hk.v, MPFR_RNDU);
+                E = add(E, mul(absval(a[k]), diff));
+            }
+        }
+        // Rounding errors, operation by operation as the fast step makes them.
+        const Bound h = exact(H);
+        const Bound coef[8] = {exact(Real(0.0)), exact(Real(0.0)), exact(absval(Real(ak[2]))),
+                               exact(absval(Real(ak[3]))), exact(absval(Real(ak[4]))),
+                               exact(absval(Real(ak[5]))), exact(absval(Real(ak[6]))),
+                               exact(absval(Real(ak[7])))};
+        const Bound hh = bmul(h, h);
+        const Bound q1 = badd(coef[2], bmul(coef[3], h));
+        const Bound q2 = badd(coef[4], bmul(coef[5], h));
+        const Bound q3 = badd(coef[6], bmul(coef[7], h));
+        const Bound t1 = bmul(hh, q1);
+        const Bound t2 = bmul(bmul(hh, hh), badd(q2, bmul(hh, q3)));
+        // corr = r ((a1h + (a2 + a2) h) / (zh + zh)), zl = r/(2 zh): modelled
+        // as zl times the sum, and one rounding more for the division.
+        Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
+                                          bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
+        corr.d = add(corr.d, mul(u, add(corr.m, corr.d)));
+        // p2 = a1h h2 is exact, |h2| <= 2^-36 <= 2^-26 |h|; sh + sl = a0h +
+        // a1h h1 exactly, |sl| <= 2^-53 |sh|.
+        const Bound p2 = exact(mul(absval(Real(a1h)), mul(Real(0x1p-26), H)));
+        const Bound small = badd(bmul(exact(absval(Real(a1l))), h), corr);
+        const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
+        const Bound sl = exact(mul(u, sh));
+        const Bound early = badd(sl, badd(exact(absval(Real(a0l_signed))), badd(p2, small)));
+        const Bound lo = badd(badd(early, t1), t2);
+        E = add(E, lo.d);
+        E = mul(E, enlarge);
+        if (mpfr_cmp(add(lo.m, lo.d).v, largest_lo.v) > 0)
+            largest_lo = add(lo.m, lo.d);
+        Real low;  // asin(c - w), the least result of the interval
+        mpfr_sub(low.v, c.v, w.v, MPFR_RNDD);
+        mpfr_asin(low.v, low.v, MPFR_RNDD);
+        Real rel;
+        mpfr_div(rel.v, E.v, low.v, MPFR_RNDU);
+        Real lg;
+        mpfr_log2(lg.v, rel.v, MPFR_RNDU);
+        if (i == 1 || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
+            worst = mpfr_get_d(lg.v, MPFR_RNDU);
+        std::printf("    {%a, %a, %a, %a, %a, %a, %a, %a, %a, %a, %a},\n", a0h, a0l_signed, a1h, a1l,
+                    ak[2], ak[3], ak[4], ak[5], ak[6], ak[7], up(E));
+    }
+    std::printf("// largest relative bound of the table: 2^%.2f\n", worst);
+    // pi/2 - 2 (sh + lo) and pi - 2 (sh + lo), with the kernel's sum sh + lo
+    // left unnormalised: hi - 2 sh is exact (Fast2Sum, e below 2^-53 hi),
+    // then (lo_hi - 2 lo) + e rounds twice.
+    {
+        const Real pi_hi = Real(0x1.921fb54442d18p+1), pi_lo = Real(0x1.1a62633145c07p-53);
+        const Real first = add(pi_lo, mul(Real(2.0), largest_lo));
+        const Real e = mul(u, pi_hi);
+        Real err = add(mul(u, first), mul(u, mul(add(first, e), Real(1 + 0x1p-52))));
+        err = mul(err, enlarge);
+        std::printf("// kernel's low part <= %a; pi - 2 asin(z) from it errs by <= %a\n", up(largest_lo),
+                    up(err));
+    }
+
+    // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
+    // c_k = (2k)! / (4^k (k!)^2 (2k + 1)), R <= c4 z^9 / (1 - z^2) (the c_k decrease).
+    // Each error term is zh times a series in zh^2 with coefficients >= 0, so
+    // the bound at Z = 2^-9, divided by Z, bounds the error relative to zh.
+    {
+        const Real Z = Real(0x1p-9);
+        const Real ZL = mul(Real(0x1p-52), Z);
+        const double c1 = 1.0 / 6, c2 = 3.0 / 40, c3 = 5.0 / 112;
+        Real E;
+        Real z2 = mul(Z, Z), z3 = mul(z2, Z);
+        // remainder: c4 = 35/1152
+        Real rem = mul(Real(35.0 / 1152 * (1 + 0x1p-50)), mul(mul(z3, z3), z3));
+        rem = mul(rem, Real(1 + 0x1p-16));
+        E = rem;
+        // c1 = 1/6, c2 = 3/40, c3 = 5/112 rounded: |c - fl(c)| <= 2^-53 c.
+        E = add(E, mul(u, add(mul(Real(c1), z3), add(mul(Real(c2), mul(z3, z2)), mul(Real(c3), mul(z3, mul(z2, z2)))))));
+        // zl left out of the cubic and beyond: zl (asin'(xi) - 1) <= ZL Z^2 0.51.
+        E = add(E, mul(ZL, mul(z2, Real(0.51))));
+        const Bound zh = exact(Z);
+        const Bound s2 = bmul(zh, zh);
+        const Bound p = badd(exact(Real(c1)), bmul(s2, badd(exact(Real(c2)), bmul(s2, exact(Real(c3))))));
+        const Bound t = bmul(bmul(zh, s2), p);
+        // zl = r/(2 zh), rounded once.
+        const Bound lo = badd(Bound{ZL, mul(u, ZL)}, t);
+        E = add(E, lo.d);
+        E = mul(E, enlarge);
+        Real rel;
+        mpfr_div(rel.v, E.v, Z.v, MPFR_RNDU);
+        Real lg;
+        mpfr_log2(lg.v, rel.v, MPFR_RNDU);
+        std::printf("// odd series: error <= %a zh (2^%.2f)\n", up(rel), mpfr_get_d(lg.v, MPFR_RNDU));
+    }
+    // The constants pi/2 and pi as hi + lo, and their errors.
+    for (int m = 1; m <= 2; ++m) {
+        Real p;
+        mpfr_const_pi(p.v, MPFR_RNDN);
+        if (m == 1)
+            mpfr_div_2ui(p.v, p.v, 1, MPFR_RNDN);
+        const double hi = near(p);
+        Real r;
+        mpfr_sub(r.v, p.v, Real(hi).v, MPFR_RNDN);
+        const double lo = near(r);
+        Real s;
+        mpfr_add(s.v, Real(hi).v, Real(lo).v, MPFR_RNDN);
+        Real lg;
+        mpfr_log2(lg.v, absdiff(s, p).v, MPFR_RNDU);
+        std::printf("// %s = %a + %a, error 2^%.2f\n", m == 1 ? "pi/2" : "pi", hi, lo, mpfr_get_d(lg.v, MPFR_RNDU));
+    }
+}
