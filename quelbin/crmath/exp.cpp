@@ -63,8 +63,9 @@ namespace quelbin::crmath {
 namespace {
 
 struct Power2 {
-    double hi, lo;      // 2^(j/128): hi the nearest double, lo the rest
-    double head, tail;  // hi in two parts of 26 bits for Dekker's product
+    double hi, lo;    // 2^(j/128): hi the nearest double, lo the rest
+    double head, rest;  // 2^(j/128) as 26 bits (head), whose products with
+                        // 26 bits are exact, and the double nearest the rest
 };
 
 // clang-format off
@@ -77,133 +78,133 @@ constexpr double exp_underflow = -0x1.74910d52d3051p+9;
 constexpr double hyperbolic_overflow = 0x1.633ce8fb9f87dp+9;
 constexpr Power2 power2[128] = {
     {0x1p+0, 0x0p+0, 0x1p+0, 0x0p+0},
-    {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54, 0x1.0163da8p+0, 0x1.fb3335p-28},
-    {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56, 0x1.02c9a4p+0, -0x1.887f9fp-28},
-    {0x1.04315e86e7f85p+0, -0x1.0a31c1977c96ep-54, 0x1.04315e8p+0, 0x1.b9fe14p-30},
-    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55, 0x1.059b0dp+0, 0x1.8ac2bap-27},
-    {0x1.0706b29ddf6dep+0, -0x1.c91dfe2b13c27p-55, 0x1.0706b28p+0, 0x1.ddf6dep-28},
-    {0x1.0874518759bc8p+0, 0x1.186be4bb284ffp-57, 0x1.0874518p+0, 0x1.d66f2p-30},
-    {0x1.09e3ecac6f383p+0, 0x1.1487818316136p-54, 0x1.09e3ec8p+0, 0x1.6379c18p-27},
-    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54, 0x1.0b5587p+0, -0x1.833b788p-27},
-    {0x1.0cc922b7247f7p+0, 0x1.01edc16e24f71p-54, 0x1.0cc9228p+0, 0x1.b923fb8p-27},
-    {0x1.0e3ec32d3d1a2p+0, 0x1.03a1727c57b53p-59, 0x1.0e3ec3p+0, 0x1.69e8d1p-27},
-    {0x1.0fb66affed31bp+0, -0x1.b9bedc44ebd7bp-57, 0x1.0fb66bp+0, -0x1.2ce5p-36},
-    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54, 0x1.11301dp+0, 0x1.25b51p-32},
-    {0x1.12abdc06c31ccp+0, -0x1.1b514b36ca5c7p-58, 0x1.12abdcp+0, 0x1.b0c73p-30},
-    {0x1.1429aaea92dep+0, -0x1.32fbf9af1369ep-54, 0x1.1429abp+0, -0x1.56d22p-28},
-    {0x1.15a98c8a58e51p+0, 0x1.2406ab9eeab0ap-55, 0x1.15a98c8p+0, 0x1.4b1ca2p-29},
-    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55, 0x1.172b84p+0, -0x1.c157428p-27},
-    {0x1.18af9388c8deap+0, -0x1.11023d1970f6cp-54, 0x1.18af938p+0, 0x1.191bd4p-29},
-    {0x1.1a35beb6fcb75p+0, 0x1.e5b4c7b4968e4p-55, 0x1.1a35be8p+0, 0x1.b7e5ba8p-27},
-    {0x1.1bbe084045cd4p+0, -0x1.95386352ef607p-54, 0x1.1bbe088p+0, -0x1.fdd196p-27},
-    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54, 0x1.1d4873p+0, 0x1.68b9aap-28},
-    {0x1.1ed5022fcd91dp+0, -0x1.1df98027bb78cp-54, 0x1.1ed502p+0, 0x1.7e6c8e8p-27},
-    {0x1.2063b88628cd6p+0, 0x1.dc775814a8495p-55, 0x1.2063b88p+0, 0x1.8a3358p-30},
-    {0x1.21f49917ddc96p+0, 0x1.2a97e9494a5eep-55, 0x1.21f499p+0, 0x1.7ddc96p-28},
-    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54, 0x1.2387a7p+0, -0x1.8a9dc8p-28},
-    {0x1.251ce4fb2a63fp+0, 0x1.ac155bef4f4a4p-55, 0x1.251ce5p+0, -0x1.356704p-30},
-    {0x1.26b4565e27cddp+0, 0x1.2bd339940e9d9p-55, 0x1.26b4568p+0, -0x1.0ec1918p-27},
-    {0x1.284dfe1f56381p+0, -0x1.a4c3a8c3f0d7ep-54, 0x1.284dfep+0, 0x1.f56381p-28},
-    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55, 0x1.29e9df8p+0, -0x1.70108f8p-27},
-    {0x1.2b87fd0dad99p+0, -0x1.10adcd6381aa4p-59, 0x1.2b87fdp+0, 0x1.b5b32p-29},
-    {0x1.2d285a6e4030bp+0, 0x1.0024754db41d5p-54, 0x1.2d285a8p+0, -0x1.1bfcf5p-28},
-    {0x1.2ecafa93e2f56p+0, 0x1.1ca0f45d52383p-56, 0x1.2ecafa8p+0, 0x1.3e2f56p-28},
-    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55, 0x1.306fe08p+0, 0x1.18db8a8p-27},
-    {0x1.32170fc4cd831p+0, 0x1.a9ce78e18047cp-55, 0x1.32171p+0, -0x1.d993e78p-27},
-    {0x1.33c08b26416ffp+0, 0x1.32721843659a6p-54, 0x1.33c08bp+0, 0x1.320b7f8p-27},
-    {0x1.356c55f929ff1p+0, -0x1.b5cee5c4e4628p-55, 0x1.356c56p+0, -0x1.b5803cp-30},
-    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54, 0x1.371a738p+0, -0x1.8aac6ap-29},
-    {0x1.38cae6d05d866p+0, -0x1.e958d3c9904bdp-54, 0x1.38cae7p+0, -0x1.7d13cdp-27},
-    {0x1.3a7db34e59ff7p+0, -0x1.5e436d661f5e3p-56, 0x1.3a7db38p+0, -0x1.8d30048p-27},
-    {0x1.3c32dc313a8e5p+0, -0x1.efff8375d29c3p-54, 0x1.3c32dcp+0, 0x1.89d4728p-27},
-    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55, 0x1.3dea65p+0, -0x1.f6e5efp-27},
-    {0x1.3fa4504ac801cp+0, -0x1.7d023f956f9f3p-54, 0x1.3fa4508p+0, -0x1.a9bff2p-27},
-    {0x1.4160a21f72e2ap+0, -0x1.ef3691c309278p-58, 0x1.4160a2p+0, 0x1.f72e2ap-28},
-    {0x1.431f5d950a897p+0, -0x1.1c7dde35f7999p-55, 0x1.431f5d8p+0, 0x1.50a897p-28},
-    {0x1.44e086061892dp+0, 0x1.89b7a04ef80dp-59, 0x1.44e086p+0, 0x1.8624b4p-30},
-    {0x1.46a41ed1d0057p+0, 0x1.c944bd1648a76p-54, 0x1.46a41fp+0, -0x1.717fd48p-27},
-    {0x1.486a2b5c13cdp+0, 0x1.3c1a3b69062fp-56, 0x1.486a2b8p+0, -0x1.1f6198p-27},
-    {0x1.4a32af0d7d3dep+0, 0x1.9cb62f3d1be56p-54, 0x1.4a32afp+0, 0x1.afa7bcp-29},
-    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56, 0x1.4bfdad8p+0, -0x1.64eaec8p-27},
-    {0x1.4dcb299fddd0dp+0, 0x1.8ecdbbc6a7833p-54, 0x1.4dcb298p+0, 0x1.fddd0dp-28},
-    {0x1.4f9b2769d2ca7p+0, -0x1.4b309d25957e3p-54, 0x1.4f9b278p+0, -0x1.62d359p-28},
-    {0x1.516daa2cf6642p+0, -0x1.f768569bd93efp-55, 0x1.516daap+0, 0x1.67b321p-27},
-    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55, 0x1.5342b58p+0, -0x1.62b07ep-28},
-    {0x1.551a4ca5d920fp+0, -0x1.d689cefede59bp-55, 0x1.551a4c8p+0, 0x1.2ec9078p-27},
-    {0x1.56f4736b527dap+0, 0x1.9bb2c011d93adp-54, 0x1.56f4738p+0, -0x1.4ad826p-28},
-    {0x1.58d12d497c7fdp+0, 0x1.295e15b9a1de8p-55, 0x1.58d12d8p+0, -0x1.b41c018p-27},
-    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54, 0x1.5ab07ep+0, -0x1.5bd5eb8p-27},
-    {0x1.5c9268a5946b7p+0, 0x1.c4b1b816986a2p-60, 0x1.5c92688p+0, 0x1.2ca35b8p-27},
-    {0x1.5e76f15ad2148p+0, 0x1.ba6f93080e65ep-54, 0x1.5e76f18p+0, -0x1.296f5cp-27},
-    {0x1.605e1b976dc09p+0, -0x1.3e2429b56de47p-54, 0x1.605e1b8p+0, 0x1.76dc09p-28},
-    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54, 0x1.6247ebp+0, 0x1.d2ac28p-31},
-    {0x1.6434634ccc32p+0, -0x1.c483c759d8933p-55, 0x1.6434638p+0, -0x1.999e7p-27},
-    {0x1.6623882552225p+0, -0x1.bb60987591c34p-54, 0x1.662388p+0, 0x1.2a91128p-27},
-    {0x1.68155d44ca973p+0, 0x1.038ae44f73e65p-57, 0x1.68155d8p+0, -0x1.d9ab468p-27},
-    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54, 0x1.6a09e68p+0, -0x1.80c433p-28},
-    {0x1.6c012750bdabfp+0, -0x1.2895667ff0b0dp-56, 0x1.6c01278p+0, -0x1.7a12a08p-27},
-    {0x1.6dfb23c651a2fp+0, -0x1.bbe3a683c88abp-57, 0x1.6dfb24p+0, -0x1.cd72e88p-27},
-    {0x1.6ff7df9519484p+0, -0x1.83c0f25860ef6p-55, 0x1.6ff7df8p+0, 0x1.519484p-28},
-    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55, 0x1.71f75e8p+0, 0x1.d8bee8p-29},
-    {0x1.73f9a48a58174p+0, -0x1.0a8d96c65d53cp-54, 0x1.73f9a48p+0, 0x1.4b02e8p-29},
-    {0x1.75feb564267c9p+0, -0x1.0245957316dd3p-54, 0x1.75feb58p+0, -0x1.bd9837p-28},
-    {0x1.780694fde5d3fp+0, 0x1.866b80a02162dp-54, 0x1.780695p+0, -0x1.0d1608p-31},
-    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55, 0x1.7a1147p+0, 0x1.f580c38p-27},
-    {0x1.7c1ed0130c132p+0, 0x1.f124cd1164dd6p-54, 0x1.7c1edp+0, 0x1.30c132p-28},
-    {0x1.7e2f336cf4e62p+0, 0x1.05d02ba15797ep-56, 0x1.7e2f338p+0, -0x1.30b19ep-28},
-    {0x1.80427543e1a12p+0, -0x1.27c86626d972bp-54, 0x1.8042758p+0, -0x1.e0f2f7p-27},
-    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54, 0x1.8258998p+0, 0x1.4cce13p-28},
-    {0x1.8471a4623c7adp+0, -0x1.8d684a341cdfbp-55, 0x1.8471a48p+0, -0x1.dc3853p-28},
-    {0x1.868d99b4492edp+0, -0x1.fc6f89bd4f6bap-54, 0x1.868d998p+0, 0x1.a249768p-27},
-    {0x1.88ac7d98a6699p+0, 0x1.994c2f37cb53ap-54, 0x1.88ac7d8p+0, 0x1.8a6699p-28},
-    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54, 0x1.8ace54p+0, 0x1.15506d8p-27},
-    {0x1.8cf3216b5448cp+0, -0x1.0d55e32e9e3aap-56, 0x1.8cf3218p+0, -0x1.4abb74p-28},
-    {0x1.8f1ae99157736p+0, 0x1.5cc13a2e3976cp-55, 0x1.8f1ae98p+0, 0x1.157736p-28},
-    {0x1.9145b0b91ffc6p+0, -0x1.dd6792e582524p-54, 0x1.9145b08p+0, 0x1.c8ffe3p-27},
-    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57, 0x1.93737bp+0, 0x1.9b8bcap-29},
-    {0x1.95a44cbc8520fp+0, -0x1.64b7c96a5f039p-56, 0x1.95a44c8p+0, 0x1.e429078p-27},
-    {0x1.97d829fde4e5p+0, -0x1.d185b7c1b85d1p-54, 0x1.97d82ap+0, -0x1.0d8d8p-31},
-    {0x1.9a0f170ca07bap+0, -0x1.173bd91cee632p-54, 0x1.9a0f17p+0, 0x1.940f74p-29},
-    {0x1.9c49182a3f09p+0, 0x1.c7c46b071f2bep-56, 0x1.9c4918p+0, 0x1.51f848p-27},
-    {0x1.9e86319e32323p+0, 0x1.824ca78e64c6ep-56, 0x1.9e86318p+0, 0x1.e32323p-28},
-    {0x1.a0c667b5de565p+0, -0x1.359495d1cd533p-54, 0x1.a0c6678p+0, 0x1.aef2b28p-27},
-    {0x1.a309bec4a2d33p+0, 0x1.6305c7ddc36abp-54, 0x1.a309bfp+0, -0x1.dae9668p-27},
-    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54, 0x1.a5503bp+0, 0x1.1f12ae8p-27},
-    {0x1.a799e1330b358p+0, 0x1.bcb7ecac563c7p-54, 0x1.a799e1p+0, 0x1.9859acp-27},
-    {0x1.a9e6b5579fdbfp+0, 0x1.0fac90ef7fd31p-54, 0x1.a9e6b58p+0, -0x1.4301208p-27},
-    {0x1.ac36bbfd3f37ap+0, -0x1.f9234cae76cdp-55, 0x1.ac36bcp+0, -0x1.60643p-31},
-    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54, 0x1.ae89f98p+0, 0x1.5ad3adp-28},
-    {0x1.b0e07298db666p+0, -0x1.bdef54c80e425p-54, 0x1.b0e0728p+0, 0x1.8db666p-28},
-    {0x1.b33a2b84f15fbp+0, -0x1.2805e3084d708p-57, 0x1.b33a2b8p+0, 0x1.3c57ecp-30},
-    {0x1.b59728de5593ap+0, -0x1.c71dfbbba6de3p-54, 0x1.b59729p+0, -0x1.0d5363p-27},
-    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56, 0x1.b7f76fp+0, 0x1.7daf238p-27},
-    {0x1.ba5b030a1064ap+0, -0x1.efcd30e54292ep-54, 0x1.ba5b03p+0, 0x1.420c94p-29},
-    {0x1.bcc1e904bc1d2p+0, 0x1.23dd07a2d9e84p-55, 0x1.bcc1e9p+0, 0x1.2f0748p-30},
-    {0x1.bf2c25bd71e09p+0, -0x1.efdca3f6b9c73p-54, 0x1.bf2c258p+0, 0x1.eb8f048p-27},
-    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55, 0x1.c199bep+0, -0x1.3d56b2p-27},
-    {0x1.c40ab5fffd07ap+0, 0x1.b4537e083c60ap-54, 0x1.c40ab6p+0, -0x1.7c3p-39},
-    {0x1.c67f12e57d14bp+0, 0x1.2884dff483cadp-54, 0x1.c67f13p+0, -0x1.a82eb5p-28},
-    {0x1.c8f6d9406e7b5p+0, 0x1.1acbc48805c44p-56, 0x1.c8f6d98p+0, -0x1.fc8c258p-27},
-    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56, 0x1.cb720ep+0, -0x1.8837cb8p-27},
-    {0x1.cdf0b555dc3fap+0, -0x1.dd83b53829d72p-55, 0x1.cdf0b58p+0, -0x1.511e03p-27},
-    {0x1.d072d4a07897cp+0, -0x1.cbc3743797a9cp-54, 0x1.d072d48p+0, 0x1.03c4bep-27},
-    {0x1.d2f87080d89f2p+0, -0x1.d487b719d8578p-54, 0x1.d2f8708p+0, 0x1.b13e4p-33},
-    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55, 0x1.d5818ep+0, -0x1.822dbc8p-27},
-    {0x1.d80e316c98398p+0, -0x1.11ec18beddfe8p-54, 0x1.d80e318p+0, -0x1.367c68p-28},
-    {0x1.da9e603db3285p+0, 0x1.c2300696db532p-54, 0x1.da9e6p+0, 0x1.ed99428p-27},
-    {0x1.dd321f301b46p+0, 0x1.2da5778f018c3p-54, 0x1.dd321fp+0, 0x1.80da3p-27},
-    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54, 0x1.dfc973p+0, 0x1.bdcdaf8p-27},
-    {0x1.e264614f5a129p+0, -0x1.7b627817a1496p-54, 0x1.e264618p+0, -0x1.852f6b8p-27},
-    {0x1.e502ee78b3ff6p+0, 0x1.39e8980a9cc8fp-55, 0x1.e502ee8p+0, -0x1.d30028p-30},
-    {0x1.e7a51fbc74c83p+0, 0x1.2d522ca0c8de2p-54, 0x1.e7a51f8p+0, 0x1.e3a6418p-27},
-    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54, 0x1.ea4afap+0, 0x1.52486dp-27},
-    {0x1.ecf482d8e67f1p+0, -0x1.c93f3b411ad8cp-54, 0x1.ecf483p+0, -0x1.38cc078p-27},
-    {0x1.efa1bee615a27p+0, 0x1.dc7f486a4b6bp-54, 0x1.efa1bfp+0, -0x1.9ea5d9p-28},
-    {0x1.f252b376bba97p+0, 0x1.3a1a5bf0d8e43p-54, 0x1.f252b38p+0, -0x1.288ad2p-29},
-    {0x1.f50765b6e454p+0, 0x1.9d3e12dd8a18bp-54, 0x1.f507658p+0, 0x1.b722ap-27},
-    {0x1.f7bfdad9cbe14p+0, -0x1.dbb12d006350ap-54, 0x1.f7bfdbp+0, -0x1.31a0f6p-27},
-    {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55, 0x1.fa7c18p+0, 0x1.9e90d8p-28},
-    {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57, 0x1.fd3c228p+0, 0x1.c7b8f88p-27},
+    {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54, 0x1.0163da8p+0, 0x1.fb33356d84a67p-28},
+    {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56, 0x1.02c9a4p+0, -0x1.887f9f1190835p-28},
+    {0x1.04315e86e7f85p+0, -0x1.0a31c1977c96ep-54, 0x1.04315e8p+0, 0x1.b9fe12f5ce3e7p-30},
+    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55, 0x1.059b0dp+0, 0x1.8ac2ba1d73e2ap-27},
+    {0x1.0706b29ddf6dep+0, -0x1.c91dfe2b13c27p-55, 0x1.0706b28p+0, 0x1.ddf6ddc6dc404p-28},
+    {0x1.0874518759bc8p+0, 0x1.186be4bb284ffp-57, 0x1.0874518p+0, 0x1.d66f20230d7c9p-30},
+    {0x1.09e3ecac6f383p+0, 0x1.1487818316136p-54, 0x1.09e3ec8p+0, 0x1.6379c1a290f03p-27},
+    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54, 0x1.0b5587p+0, -0x1.833b784eb3a37p-27},
+    {0x1.0cc922b7247f7p+0, 0x1.01edc16e24f71p-54, 0x1.0cc9228p+0, 0x1.b923fba03db83p-27},
+    {0x1.0e3ec32d3d1a2p+0, 0x1.03a1727c57b53p-59, 0x1.0e3ec3p+0, 0x1.69e8d10103a17p-27},
+    {0x1.0fb66affed31bp+0, -0x1.b9bedc44ebd7bp-57, 0x1.0fb66bp+0, -0x1.2ce50dcdf6e22p-36},
+    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54, 0x1.11301dp+0, 0x1.25b50a4ebbf1bp-32},
+    {0x1.12abdc06c31ccp+0, -0x1.1b514b36ca5c7p-58, 0x1.12abdcp+0, 0x1.b0c72fee4aeb5p-30},
+    {0x1.1429aaea92dep+0, -0x1.32fbf9af1369ep-54, 0x1.1429abp+0, -0x1.56d2204cbefe7p-28},
+    {0x1.15a98c8a58e51p+0, 0x1.2406ab9eeab0ap-55, 0x1.15a98c8p+0, 0x1.4b1ca24901aaep-29},
+    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55, 0x1.172b84p+0, -0x1.c15742919041cp-27},
+    {0x1.18af9388c8deap+0, -0x1.11023d1970f6cp-54, 0x1.18af938p+0, 0x1.191bd3777ee17p-29},
+    {0x1.1a35beb6fcb75p+0, 0x1.e5b4c7b4968e4p-55, 0x1.1a35be8p+0, 0x1.b7e5ba9e5b4c8p-27},
+    {0x1.1bbe084045cd4p+0, -0x1.95386352ef607p-54, 0x1.1bbe088p+0, -0x1.fdd19632a70c7p-27},
+    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54, 0x1.1d4873p+0, 0x1.68b9aa7805b8p-28},
+    {0x1.1ed5022fcd91dp+0, -0x1.1df98027bb78cp-54, 0x1.1ed502p+0, 0x1.7e6c8e5c40dp-27},
+    {0x1.2063b88628cd6p+0, 0x1.dc775814a8495p-55, 0x1.2063b88p+0, 0x1.8a3358ee3bac1p-30},
+    {0x1.21f49917ddc96p+0, 0x1.2a97e9494a5eep-55, 0x1.21f499p+0, 0x1.7ddc962552fd3p-28},
+    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54, 0x1.2387a7p+0, -0x1.8a9dc7993e052p-28},
+    {0x1.251ce4fb2a63fp+0, 0x1.ac155bef4f4a4p-55, 0x1.251ce5p+0, -0x1.35670329f5521p-30},
+    {0x1.26b4565e27cddp+0, 0x1.2bd339940e9d9p-55, 0x1.26b4568p+0, -0x1.0ec1916d42cc6p-27},
+    {0x1.284dfe1f56381p+0, -0x1.a4c3a8c3f0d7ep-54, 0x1.284dfep+0, 0x1.f5638096cf15dp-28},
+    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55, 0x1.29e9df8p+0, -0x1.70108f69ed175p-27},
+    {0x1.2b87fd0dad99p+0, -0x1.10adcd6381aa4p-59, 0x1.2b87fdp+0, 0x1.b5b31ffbbd48dp-29},
+    {0x1.2d285a6e4030bp+0, 0x1.0024754db41d5p-54, 0x1.2d285a8p+0, -0x1.1bfcf4bff6e2bp-28},
+    {0x1.2ecafa93e2f56p+0, 0x1.1ca0f45d52383p-56, 0x1.2ecafa8p+0, 0x1.3e2f5611ca0f4p-28},
+    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55, 0x1.306fe08p+0, 0x1.18db8a96f46adp-27},
+    {0x1.32170fc4cd831p+0, 0x1.a9ce78e18047cp-55, 0x1.32171p+0, -0x1.d993e76563187p-27},
+    {0x1.33c08b26416ffp+0, 0x1.32721843659a6p-54, 0x1.33c08bp+0, 0x1.320b7fa64e431p-27},
+    {0x1.356c55f929ff1p+0, -0x1.b5cee5c4e4628p-55, 0x1.356c56p+0, -0x1.b5803cdae772ep-30},
+    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54, 0x1.371a738p+0, -0x1.8aac6ab1d756p-29},
+    {0x1.38cae6d05d866p+0, -0x1.e958d3c9904bdp-54, 0x1.38cae7p+0, -0x1.7d13cd3d2b1a8p-27},
+    {0x1.3a7db34e59ff7p+0, -0x1.5e436d661f5e3p-56, 0x1.3a7db38p+0, -0x1.8d30048af21b7p-27},
+    {0x1.3c32dc313a8e5p+0, -0x1.efff8375d29c3p-54, 0x1.3c32dcp+0, 0x1.89d47242000f9p-27},
+    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55, 0x1.3dea65p+0, -0x1.f6e5eee525f6fp-27},
+    {0x1.3fa4504ac801cp+0, -0x1.7d023f956f9f3p-54, 0x1.3fa4508p+0, -0x1.a9bff22fa047fp-27},
+    {0x1.4160a21f72e2ap+0, -0x1.ef3691c309278p-58, 0x1.4160a2p+0, 0x1.f72e29f84325cp-28},
+    {0x1.431f5d950a897p+0, -0x1.1c7dde35f7999p-55, 0x1.431f5d8p+0, 0x1.50a896dc70444p-28},
+    {0x1.44e086061892dp+0, 0x1.89b7a04ef80dp-59, 0x1.44e086p+0, 0x1.8624b40c4dbdp-30},
+    {0x1.46a41ed1d0057p+0, 0x1.c944bd1648a76p-54, 0x1.46a41fp+0, -0x1.717fd446d7686p-27},
+    {0x1.486a2b5c13cdp+0, 0x1.3c1a3b69062fp-56, 0x1.486a2b8p+0, -0x1.1f6197f61f2e2p-27},
+    {0x1.4a32af0d7d3dep+0, 0x1.9cb62f3d1be56p-54, 0x1.4a32afp+0, 0x1.afa7bcce5b17ap-29},
+    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56, 0x1.4bfdad8p+0, -0x1.64eaec715e343p-27},
+    {0x1.4dcb299fddd0dp+0, 0x1.8ecdbbc6a7833p-54, 0x1.4dcb298p+0, 0x1.fddd0d63b36efp-28},
+    {0x1.4f9b2769d2ca7p+0, -0x1.4b309d25957e3p-54, 0x1.4f9b278p+0, -0x1.62d35952cc275p-28},
+    {0x1.516daa2cf6642p+0, -0x1.f768569bd93efp-55, 0x1.516daap+0, 0x1.67b320e0897a9p-27},
+    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55, 0x1.5342b58p+0, -0x1.62b07e20f57c4p-28},
+    {0x1.551a4ca5d920fp+0, -0x1.d689cefede59bp-55, 0x1.551a4c8p+0, 0x1.2ec9076297631p-27},
+    {0x1.56f4736b527dap+0, 0x1.9bb2c011d93adp-54, 0x1.56f4738p+0, -0x1.4ad82599135p-28},
+    {0x1.58d12d497c7fdp+0, 0x1.295e15b9a1de8p-55, 0x1.58d12d8p+0, -0x1.b41c016d6a1eap-27},
+    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54, 0x1.5ab07ep+0, -0x1.5bd5eb539b67fp-27},
+    {0x1.5c9268a5946b7p+0, 0x1.c4b1b816986a2p-60, 0x1.5c92688p+0, 0x1.2ca35b80e258ep-27},
+    {0x1.5e76f15ad2148p+0, 0x1.ba6f93080e65ep-54, 0x1.5e76f18p+0, -0x1.296f5bc8b20dap-27},
+    {0x1.605e1b976dc09p+0, -0x1.3e2429b56de47p-54, 0x1.605e1b8p+0, 0x1.76dc08b076f59p-28},
+    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54, 0x1.6247ebp+0, 0x1.d2ac258f87d03p-31},
+    {0x1.6434634ccc32p+0, -0x1.c483c759d8933p-55, 0x1.6434638p+0, -0x1.999e701c483c7p-27},
+    {0x1.6623882552225p+0, -0x1.bb60987591c34p-54, 0x1.662388p+0, 0x1.2a91124893ecfp-27},
+    {0x1.68155d44ca973p+0, 0x1.038ae44f73e65p-57, 0x1.68155d8p+0, -0x1.d9ab467bf1d47p-27},
+    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54, 0x1.6a09e68p+0, -0x1.80c4336f74d05p-28},
+    {0x1.6c012750bdabfp+0, -0x1.2895667ff0b0dp-56, 0x1.6c01278p+0, -0x1.7a12a08944ab3p-27},
+    {0x1.6dfb23c651a2fp+0, -0x1.bbe3a683c88abp-57, 0x1.6dfb24p+0, -0x1.cd72e886ef8eap-27},
+    {0x1.6ff7df9519484p+0, -0x1.83c0f25860ef6p-55, 0x1.6ff7df8p+0, 0x1.519483cf87e1bp-28},
+    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55, 0x1.71f75e8p+0, 0x1.d8bee7ba46e1ep-29},
+    {0x1.73f9a48a58174p+0, -0x1.0a8d96c65d53cp-54, 0x1.73f9a48p+0, 0x1.4b02e77ab934ap-29},
+    {0x1.75feb564267c9p+0, -0x1.0245957316dd3p-54, 0x1.75feb58p+0, -0x1.bd98374091656p-28},
+    {0x1.780694fde5d3fp+0, 0x1.866b80a02162dp-54, 0x1.780695p+0, -0x1.0d1604f328fecp-31},
+    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55, 0x1.7a1147p+0, 0x1.f580c36bea881p-27},
+    {0x1.7c1ed0130c132p+0, 0x1.f124cd1164dd6p-54, 0x1.7c1edp+0, 0x1.30c1327c49334p-28},
+    {0x1.7e2f336cf4e62p+0, 0x1.05d02ba15797ep-56, 0x1.7e2f338p+0, -0x1.30b19defa2fd4p-28},
+    {0x1.80427543e1a12p+0, -0x1.27c86626d972bp-54, 0x1.8042758p+0, -0x1.e0f2f724f90ccp-27},
+    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54, 0x1.8258998p+0, 0x1.4cce128acf88bp-28},
+    {0x1.8471a4623c7adp+0, -0x1.8d684a341cdfbp-55, 0x1.8471a48p+0, -0x1.dc385331ad094p-28},
+    {0x1.868d99b4492edp+0, -0x1.fc6f89bd4f6bap-54, 0x1.868d998p+0, 0x1.a2497640720edp-27},
+    {0x1.88ac7d98a6699p+0, 0x1.994c2f37cb53ap-54, 0x1.88ac7d8p+0, 0x1.8a669966530bdp-28},
+    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54, 0x1.8ace54p+0, 0x1.15506dadd3e2bp-27},
+    {0x1.8cf3216b5448cp+0, -0x1.0d55e32e9e3aap-56, 0x1.8cf3218p+0, -0x1.4abb7410d55e3p-28},
+    {0x1.8f1ae99157736p+0, 0x1.5cc13a2e3976cp-55, 0x1.8f1ae98p+0, 0x1.1577362b98274p-28},
+    {0x1.9145b0b91ffc6p+0, -0x1.dd6792e582524p-54, 0x1.9145b08p+0, 0x1.c8ffe2c4530dap-27},
+    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57, 0x1.93737bp+0, 0x1.9b8bc9e8a0388p-29},
+    {0x1.95a44cbc8520fp+0, -0x1.64b7c96a5f039p-56, 0x1.95a44c8p+0, 0x1.e4290774da41bp-27},
+    {0x1.97d829fde4e5p+0, -0x1.d185b7c1b85d1p-54, 0x1.97d82ap+0, -0x1.0d8d83a30b6f8p-31},
+    {0x1.9a0f170ca07bap+0, -0x1.173bd91cee632p-54, 0x1.9a0f17p+0, 0x1.940f737462137p-29},
+    {0x1.9c49182a3f09p+0, 0x1.c7c46b071f2bep-56, 0x1.9c4918p+0, 0x1.51f8480e3e236p-27},
+    {0x1.9e86319e32323p+0, 0x1.824ca78e64c6ep-56, 0x1.9e86318p+0, 0x1.e323231824ca8p-28},
+    {0x1.a0c667b5de565p+0, -0x1.359495d1cd533p-54, 0x1.a0c6678p+0, 0x1.aef2b2594d6d4p-27},
+    {0x1.a309bec4a2d33p+0, 0x1.6305c7ddc36abp-54, 0x1.a309bfp+0, -0x1.dae966539f47p-27},
+    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54, 0x1.a5503bp+0, 0x1.1f12ae45a1225p-27},
+    {0x1.a799e1330b358p+0, 0x1.bcb7ecac563c7p-54, 0x1.a799e1p+0, 0x1.9859ac3796fd9p-27},
+    {0x1.a9e6b5579fdbfp+0, 0x1.0fac90ef7fd31p-54, 0x1.a9e6b58p+0, -0x1.4301205e0a6dep-27},
+    {0x1.ac36bbfd3f37ap+0, -0x1.f9234cae76cdp-55, 0x1.ac36bcp+0, -0x1.606431f9234cbp-31},
+    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54, 0x1.ae89f98p+0, 0x1.5ad3ad5e8734dp-28},
+    {0x1.b0e07298db666p+0, -0x1.bdef54c80e425p-54, 0x1.b0e0728p+0, 0x1.8db66590842adp-28},
+    {0x1.b33a2b84f15fbp+0, -0x1.2805e3084d708p-57, 0x1.b33a2b8p+0, 0x1.3c57ebdaff43ap-30},
+    {0x1.b59728de5593ap+0, -0x1.c71dfbbba6de3p-54, 0x1.b59729p+0, -0x1.0d536338e3bf7p-27},
+    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56, 0x1.b7f76fp+0, 0x1.7daf237553d84p-27},
+    {0x1.ba5b030a1064ap+0, -0x1.efcd30e54292ep-54, 0x1.ba5b03p+0, 0x1.420c930819679p-29},
+    {0x1.bcc1e904bc1d2p+0, 0x1.23dd07a2d9e84p-55, 0x1.bcc1e9p+0, 0x1.2f074891ee83dp-30},
+    {0x1.bf2c25bd71e09p+0, -0x1.efdca3f6b9c73p-54, 0x1.bf2c258p+0, 0x1.eb8f0442046b8p-27},
+    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55, 0x1.c199bep+0, -0x1.3d56b1eeef9a7p-27},
+    {0x1.c40ab5fffd07ap+0, 0x1.b4537e083c60ap-54, 0x1.c40ab6p+0, -0x1.7c2c975903ef8p-39},
+    {0x1.c67f12e57d14bp+0, 0x1.2884dff483cadp-54, 0x1.c67f13p+0, -0x1.a82eb4b5dec8p-28},
+    {0x1.c8f6d9406e7b5p+0, 0x1.1acbc48805c44p-56, 0x1.c8f6d98p+0, -0x1.fc8c257729a1ep-27},
+    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56, 0x1.cb720ep+0, -0x1.8837cb757e1a1p-27},
+    {0x1.cdf0b555dc3fap+0, -0x1.dd83b53829d72p-55, 0x1.cdf0b58p+0, -0x1.511e031dd83b5p-27},
+    {0x1.d072d4a07897cp+0, -0x1.cbc3743797a9cp-54, 0x1.d072d48p+0, 0x1.03c4bdc687918p-27},
+    {0x1.d2f87080d89f2p+0, -0x1.d487b719d8578p-54, 0x1.d2f8708p+0, 0x1.b13e315bc2473p-33},
+    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55, 0x1.d5818ep+0, -0x1.822dbc6d12fd3p-27},
+    {0x1.d80e316c98398p+0, -0x1.11ec18beddfe8p-54, 0x1.d80e318p+0, -0x1.367c68447b063p-28},
+    {0x1.da9e603db3285p+0, 0x1.c2300696db532p-54, 0x1.da9e6p+0, 0x1.ed9942b84600dp-27},
+    {0x1.dd321f301b46p+0, 0x1.2da5778f018c3p-54, 0x1.dd321fp+0, 0x1.80da3025b4aefp-27},
+    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54, 0x1.dfc973p+0, 0x1.bdcdaf5cb4656p-27},
+    {0x1.e264614f5a129p+0, -0x1.7b627817a1496p-54, 0x1.e264618p+0, -0x1.852f6baf6c4fp-27},
+    {0x1.e502ee78b3ff6p+0, 0x1.39e8980a9cc8fp-55, 0x1.e502ee8p+0, -0x1.d30027630bb4p-30},
+    {0x1.e7a51fbc74c83p+0, 0x1.2d522ca0c8de2p-54, 0x1.e7a51f8p+0, 0x1.e3a641a5aa459p-27},
+    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54, 0x1.ea4afap+0, 0x1.52486cc2c7b9dp-27},
+    {0x1.ecf482d8e67f1p+0, -0x1.c93f3b411ad8cp-54, 0x1.ecf483p+0, -0x1.38cc07b927e77p-27},
+    {0x1.efa1bee615a27p+0, 0x1.dc7f486a4b6bp-54, 0x1.efa1bfp+0, -0x1.9ea5d888e02dep-28},
+    {0x1.f252b376bba97p+0, 0x1.3a1a5bf0d8e43p-54, 0x1.f252b38p+0, -0x1.288ad162f2d2p-29},
+    {0x1.f50765b6e454p+0, 0x1.9d3e12dd8a18bp-54, 0x1.f507658p+0, 0x1.b722a033a7c26p-27},
+    {0x1.f7bfdad9cbe14p+0, -0x1.dbb12d006350ap-54, 0x1.f7bfdbp+0, -0x1.31a0f63b7625ap-27},
+    {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55, 0x1.fa7c18p+0, 0x1.9e90d82e90a7ep-28},
+    {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57, 0x1.fd3c228p+0, 0x1.c7b8f884badd2p-27},
 };
 // clang-format on
 
@@ -281,32 +282,15 @@ void fast_two_sum(double a, double b, double& s, double& e)
     e = b - (s - a);
 }
 
-// Knuth's 2Sum: s + e == a + b exactly, whatever their magnitudes.
-void two_sum(double a, double b, double& s, double& e)
+// a with all but its first 26 significant bits cleared; a - head(a) is
+// exact and has at most 27 bits.
+double head(double a)
 {
-    s = a + b;
-    const double b_part = s - a;
-    e = (a - (s - b_part)) + (b - b_part);
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) & 0xFFFF'FFFF'F800'0000);
 }
 
-// Veltkamp's split: head + tail == a, each of at most 26 significant bits.
-void split(double a, double& head, double& tail)
-{
-    const double c = a * 134217729.0;  // 2^27 + 1
-    head = c - (c - a);
-    tail = a - head;
-}
-
-// Dekker's product: p + e == a b exactly, from the two splits (no product
-// here comes near underflow or overflow).
-void exact_product(double a, double a_head, double a_tail, double b, double b_head, double b_tail,
-                   double& p, double& e)
-{
-    p = a * b;
-    e = ((a_head * b_head - p) + a_head * b_tail + a_tail * b_head) + a_tail * b_tail;
-}
-
-// x = k ln2/128 + r_hi + r_lo, with cosh r - 1 (even) and sinh r - r (odd).
+// x = k ln2/128 + r_hi + r_lo, with cosh r - 1 (even) and sinh r - r (odd),
+// and r_hi as head (r_head, 26 bits) and tail.
 struct Reduced {
     int k;
     double r_hi, r_lo, r_head, r_tail;
@@ -314,7 +298,7 @@ struct Reduced {
 };
 
 // |x| < 746: |k| < 2^18, so k step_hi is exact.
-Reduced reduce(double x)
+[[gnu::always_inline]] inline Reduced reduce(double x)
 {
     Reduced q;
     // k = x 128/ln2 rounded to an integer by the shift (to nearest, which the
@@ -323,37 +307,45 @@ Reduced reduce(double x)
     const double kd = (x * inv_step + shift) - shift;
     q.k = static_cast<int>(kd);  // an integer below 2^18 in magnitude
     const double t = x - kd * step_hi;
-    two_sum(t, -(kd * step_lo), q.r_hi, q.r_lo);
-    split(q.r_hi, q.r_head, q.r_tail);
+    const double p = kd * step_lo;
+    // Fast2Sum's steps, exact where |t| >= |p|; where t is smaller its
+    // second difference rounds once, by at most u |p| (the bound counts it
+    // with the rounding of p).
+    q.r_hi = t - p;
+    q.r_lo = (t - q.r_hi) - p;
+    q.r_head = head(q.r_hi);
+    q.r_tail = q.r_hi - q.r_head;
     const double z = q.r_hi * q.r_hi;
     q.even = z * (0.5 + z * (1.0 / 24 + z * (1.0 / 720))) + q.r_hi * q.r_lo;
     q.odd = q.r_hi * z * (1.0 / 6 + z * (1.0 / 120 + z * (1.0 / 5040)));
     return q;
 }
 
-// (hi, lo) = A + B r + [B (sinh r - r) + A (cosh r - 1)], normalised.
-void combine(double a_hi, double a_lo, double b_hi, double b_lo, double b_head, double b_tail,
-             const Reduced& q, double& hi, double& lo)
+// (hi, lo) = A + B r + [B (sinh r - r) + A (cosh r - 1)], normalised; B is
+// b_head (26 bits) + b_rest, and b_hi the double nearest it.
+[[gnu::always_inline]] inline void combine(double a_hi, double a_lo, double b_hi, double b_head, double b_rest, const Reduced& q,
+             double& hi, double& lo)
 {
-    double p_hi, p_lo, s_hi, s_lo;
-    exact_product(b_hi, b_head, b_tail, q.r_hi, q.r_head, q.r_tail, p_hi, p_lo);
+    const double p = b_head * q.r_head;  // exact: 26 bits by 26 bits
     // |A| >= |B r|: for exp and cosh |B| <= |A|; for sinh with k != 0
     // tanh a >= tanh(ln2/128) > 2 rho; for k = 0, A = 0.
-    fast_two_sum(a_hi, p_hi, s_hi, s_lo);
-    const double rest = (a_lo + b_lo * q.r_hi) + (b_hi * (q.r_lo + q.odd) + (a_hi + a_lo) * q.even);
-    fast_two_sum(s_hi, s_lo + (p_lo + rest), hi, lo);
+    double s_hi, s_lo;
+    fast_two_sum(a_hi, p, s_hi, s_lo);
+    const double rest = (a_lo + (b_head * q.r_tail + b_rest * q.r_hi)) +
+                        (b_hi * (q.r_lo + q.odd) + (a_hi + a_lo) * q.even);
+    fast_two_sum(s_hi, s_lo + rest, hi, lo);
 }
 
-// sinh a and cosh a for k >= 0, in units of 2^(m-1), with the split of each
-// high part: e^a = 2^m 2^(j/128) and e^-a = 2^-m 2^(-j/128), which is
+// sinh a and cosh a for k >= 0, in units of 2^(m-1), each with its head of
+// 26 bits and rest: e^a = 2^m 2^(j/128) and e^-a = 2^-m 2^(-j/128), which is
 // 2^(-m-1) 2^((128-j)/128) for j != 0.
 struct Hyperbolic {
     int m;
-    double s_hi, s_lo, s_head, s_tail;
-    double c_hi, c_lo, c_head, c_tail;
+    double s_hi, s_lo, s_head, s_rest;
+    double c_hi, c_lo, c_head, c_rest;
 };
 
-Hyperbolic hyperbolic_parts(int k)
+[[gnu::always_inline]] inline Hyperbolic hyperbolic_parts(int k)
 {
     Hyperbolic h;
     h.m = k >> 7;
@@ -364,7 +356,7 @@ Hyperbolic hyperbolic_parts(int k)
         h.s_hi = h.c_hi = up.hi;
         h.s_lo = h.c_lo = up.lo;
         h.s_head = h.c_head = up.head;
-        h.s_tail = h.c_tail = up.tail;
+        h.s_rest = h.c_rest = up.rest;
         return h;
     }
     const Power2& down = power2[(128 - j) & 127];
@@ -375,13 +367,15 @@ Hyperbolic hyperbolic_parts(int k)
     h.s_lo = e + (up.lo - v_lo);
     fast_two_sum(up.hi, v_hi, h.c_hi, e);
     h.c_lo = e + (up.lo + v_lo);
-    split(h.s_hi, h.s_head, h.s_tail);
-    split(h.c_hi, h.c_head, h.c_tail);
+    h.s_head = head(h.s_hi);
+    h.s_rest = (h.s_hi - h.s_head) + h.s_lo;
+    h.c_head = head(h.c_hi);
+    h.c_rest = (h.c_hi - h.c_head) + h.c_lo;
     return h;
 }
 
 // The result of a fast step in its unit, if decided.
-bool fast_result(const FastResult& f, double& result)
+[[gnu::always_inline]] inline bool fast_result(const FastResult& f, double& result)
 {
     double in_unit;
     if (!decided(f.hi, f.lo, f.bound, in_unit))
@@ -392,30 +386,31 @@ bool fast_result(const FastResult& f, double& result)
 
 }  // namespace
 
-bool fast_exp(double x, FastResult& f)
+namespace {
+
+// The fast step of exp for |x| < 746 (the caller has checked it).
+[[gnu::always_inline]] inline bool fast_exp_step(double x, FastResult& f)
 {
-    if (!(x > -746.0 && x < 746.0))
-        return false;
     const Reduced q = reduce(x);
     const int m = q.k >> 7;  // floor(k/128), k = 128 m + j
     // The result, in [0.997, 2) 2^m, is a normal number.
     if (m < -1021 || m > 1023)
         return false;
     const Power2& t = power2[q.k & 127];
-    combine(t.hi, t.lo, t.hi, t.lo, t.head, t.tail, q, f.hi, f.lo);
+    combine(t.hi, t.lo, t.hi, t.head, t.rest, q, f.hi, f.lo);
     f.bound = f.hi * exp_error;
     f.exponent = m;
     return true;
 }
 
-bool fast_sinh(double x, FastResult& f)
+[[gnu::always_inline]] inline bool fast_sinh_step(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
     if (!(ax >= 0x1p-27 && ax <= 709.0))
         return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
-    combine(h.s_hi, h.s_lo, h.c_hi, h.c_lo, h.c_head, h.c_tail, q, f.hi, f.lo);
+    combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, f.hi, f.lo);
     f.bound = f.hi * sinh_error;
     f.exponent = h.m - 1;
     if (x < 0) {
@@ -425,20 +420,20 @@ bool fast_sinh(double x, FastResult& f)
     return true;
 }
 
-bool fast_cosh(double x, FastResult& f)
+[[gnu::always_inline]] inline bool fast_cosh_step(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
     if (!(ax <= 709.0))
         return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
-    combine(h.c_hi, h.c_lo, h.s_hi, h.s_lo, h.s_head, h.s_tail, q, f.hi, f.lo);
+    combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
     f.bound = f.hi * cosh_error;
     f.exponent = h.m - 1;
     return true;
 }
 
-bool fast_tanh(double x, FastResult& f)
+[[gnu::always_inline]] inline bool fast_tanh_step(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
     if (!(ax >= 0x1p-27 && ax <= 19.5))
@@ -446,19 +441,22 @@ bool fast_tanh(double x, FastResult& f)
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     double s_hi, s_lo, c_hi, c_lo;
-    combine(h.s_hi, h.s_lo, h.c_hi, h.c_lo, h.c_head, h.c_tail, q, s_hi, s_lo);
-    combine(h.c_hi, h.c_lo, h.s_hi, h.s_lo, h.s_head, h.s_tail, q, c_hi, c_lo);
-    // The quotient: q_hi rounded, and the rest (s - q_hi c) / c_hi, where
-    // s_hi - q_hi c_hi is exact (q_hi c_hi is s_hi within 2 u of it) and
-    // dividing by c_hi for c costs 2^-52 of the rest, below 2^-103 of q.
-    const double q_hi = s_hi / c_hi;
-    double q_head, q_tail, ch_head, ch_tail, p_hi, p_lo;
-    split(q_hi, q_head, q_tail);
-    split(c_hi, ch_head, ch_tail);
-    exact_product(q_hi, q_head, q_tail, c_hi, ch_head, ch_tail, p_hi, p_lo);
-    const double q_lo = ((((s_hi - p_hi) - p_lo) + s_lo) - q_hi * c_lo) / c_hi;
+    combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, s_hi, s_lo);
+    combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, c_hi, c_lo);
+    // The quotient: q_hi = s_hi/c_hi within 2^-51, then the rest
+    // (s - q_hi c) / c_hi. Of q_hi c_hi = (q_head + q_tail)(c_head + c_tail)
+    // the first three partial products are exact (26 by 26 and 26 by 27
+    // bits) and s_hi - q_head c_head is exact (they agree to 2^-24); the
+    // other roundings are below 2^-77 of s, and dividing by c_hi for c
+    // costs 2^-52 of the rest: below 2^-75 of q in all.
+    const double inverse = 1.0 / c_hi;
+    const double q_hi = s_hi * inverse;
+    const double q_head = head(q_hi), q_tail = q_hi - q_head;
+    const double ch_head = head(c_hi), ch_tail = c_hi - ch_head;
+    const double residual = ((((s_hi - q_head * ch_head) - q_head * ch_tail) - q_tail * ch_head) -
+                             q_tail * ch_tail) + (s_lo - q_hi * c_lo);
     f.hi = q_hi;
-    f.lo = q_lo;
+    f.lo = residual * inverse;
     f.bound = q_hi * tanh_error;
     f.exponent = 0;
     if (x < 0) {
@@ -476,7 +474,18 @@ bool fast_tanh(double x, FastResult& f)
 //   |x| < 2^-54: e^x lies between 1 + x and 1 + x + x^2, with no double or
 //     midpoint between them other than those 1 + x rounds to, so 1 + x
 //     rounded in the current mode is the result (1 exactly for +-0).
-double exp(double x)
+
+}  // namespace
+
+bool fast_exp(double x, FastResult& f) { return x > -746.0 && x < 746.0 && fast_exp_step(x, f); }
+bool fast_sinh(double x, FastResult& f) { return fast_sinh_step(x, f); }
+bool fast_cosh(double x, FastResult& f) { return fast_cosh_step(x, f); }
+bool fast_tanh(double x, FastResult& f) { return fast_tanh_step(x, f); }
+
+
+namespace {
+
+[[gnu::noinline]] double exp_beyond(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits) {
@@ -492,7 +501,23 @@ double exp(double x)
         return 1.0 + x;
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_exp(x, f) && fast_result(f, result))
+    if (fast_step_usable() && fast_exp_step(x, f) && fast_result(f, result))
+        return result;
+    return accurate_exp(x);
+}
+
+}  // namespace
+
+double exp(double x)
+{
+    // 2^-54 <= |x| < 704, the fast step's usual operands, in one test;
+    // the rest after it.
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax - bits_of(0x1p-54) >= bits_of(704.0) - bits_of(0x1p-54))
+        return exp_beyond(x);
+    FastResult f;
+    double result;
+    if (fast_step_usable() && fast_exp_step(x, f) && fast_result(f, result))
         return result;
     return accurate_exp(x);
 }
@@ -512,7 +537,7 @@ double sinh(double x)
         return nudged(x, true);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_sinh(x, f) && fast_result(f, result))
+    if (fast_step_usable() && fast_sinh_step(x, f) && fast_result(f, result))
         return result;
     return accurate_sinh(x);
 }
@@ -536,7 +561,7 @@ double cosh(double x)
         return one_operand + 0x1p-60;
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_cosh(x, f) && fast_result(f, result))
+    if (fast_step_usable() && fast_cosh_step(x, f) && fast_result(f, result))
         return result;
     return accurate_cosh(x);
 }
@@ -563,7 +588,7 @@ double tanh(double x)
         return nudged(x, false);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_tanh(x, f) && fast_result(f, result))
+    if (fast_step_usable() && fast_tanh_step(x, f) && fast_result(f, result))
         return result;
     return accurate_tanh(x);
 }

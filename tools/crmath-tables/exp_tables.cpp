@@ -53,9 +53,9 @@ int main()
     mpfr_mul_ui(v, ln2, 1025, MPFR_RNDN);
     std::printf("constexpr double hyperbolic_overflow = %a;\n", round_to(v, 53, MPFR_RNDD));
 
-    // 2^(j/128): hi the nearest double, lo the double nearest the rest, and
-    // hi split into head (26 bits) and tail (hi - head, 26 bits with sign)
-    // for Dekker's product.
+    // 2^(j/128): hi the nearest double and lo the double nearest the rest;
+    // head, the nearest number of 26 bits, whose products with 26 bits are
+    // exact, and rest, the double nearest 2^(j/128) - head.
     std::printf("constexpr Power2 power2[128] = {\n");
     for (int j = 0; j < 128; ++j) {
         mpfr_set_ui(v, j, MPFR_RNDN);
@@ -64,9 +64,10 @@ int main()
         const double hi = round_to(v, 53, MPFR_RNDN);
         mpfr_sub_d(w, v, hi, MPFR_RNDN);
         const double lo = round_to(w, 53, MPFR_RNDN);
-        mpfr_set_d(w, hi, MPFR_RNDN);
-        const double head = round_to(w, 26, MPFR_RNDN);
-        std::printf("    {%a, %a, %a, %a},\n", hi, lo, head, hi - head);
+        const double head = round_to(v, 26, MPFR_RNDN);
+        mpfr_sub_d(w, v, head, MPFR_RNDN);
+        const double rest = round_to(w, 53, MPFR_RNDN);
+        std::printf("    {%a, %a, %a, %a},\n", hi, lo, head, rest);
     }
     std::printf("};\n");
     mpfr_clears(v, w, ln2, (mpfr_ptr)nullptr);
