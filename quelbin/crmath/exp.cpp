@@ -208,10 +208,12 @@ constexpr Power2 power2[128] = {
 };
 // clang-format on
 
-constexpr double exp_error = 0x1.8p-68 * (1 + 0x1p-50);   // > 2^-67.88
-constexpr double cosh_error = 0x1.8p-68 * (1 + 0x1p-50);  // > 2^-67.88
-constexpr double sinh_error = 0x1.8p-67 * (1 + 0x1p-50);  // > 2^-66.57
-constexpr double tanh_error = 0x1.2p-66 * (1 + 0x1p-50);  // > 2^-66.08
+// The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50.
+constexpr double exp_error = 0x1.a000000000006p-68;   // > 2^-67.3
+constexpr double cosh_error = 0x1.8000000000006p-68;  // > 2^-67.85
+constexpr double sinh_error = 0x1.8000000000006p-67;  // > 2^-66.57
+constexpr double tanh_error = 0x1.2000000000004p-66;  // > 2^-66.06
+constexpr double tanh_exp_error = 0x1.f800000000008p-68;  // > 2^-67.07
 
 constexpr std::uint64_t magnitude_mask = ~(std::uint64_t{1} << 63);
 constexpr std::uint64_t infinity_bits = std::uint64_t{0x7FF} << 52;
@@ -297,6 +299,14 @@ struct Reduced {
     double even, odd;
 };
 
+// The Taylor coefficients 1/n!, rounded to nearest (written out: with
+// -frounding-math the compiler would divide at run time).
+constexpr double c3 = 0x1.5555555555555p-3;
+constexpr double c4 = 0x1.5555555555555p-5;
+constexpr double c5 = 0x1.1111111111111p-7;
+constexpr double c6 = 0x1.6c16c16c16c17p-10;
+constexpr double c7 = 0x1.a01a01a01a01ap-13;
+
 // |x| < 746: |k| < 2^18, so k step_hi is exact.
 [[gnu::always_inline]] inline Reduced reduce(double x)
 {
@@ -316,8 +326,8 @@ struct Reduced {
     q.r_head = head(q.r_hi);
     q.r_tail = q.r_hi - q.r_head;
     const double z = q.r_hi * q.r_hi;
-    q.even = z * (0.5 + z * (1.0 / 24 + z * (1.0 / 720))) + q.r_hi * q.r_lo;
-    q.odd = q.r_hi * z * (1.0 / 6 + z * (1.0 / 120 + z * (1.0 / 5040)));
+    q.even = z * (0.5 + z * (c4 + z * c6)) + q.r_hi * q.r_lo;
+    q.odd = q.r_hi * z * (c3 + z * (c5 + z * c7));
     return q;
 }
 
@@ -388,19 +398,38 @@ struct Hyperbolic {
 
 namespace {
 
-// The fast step of exp for |x| < 746 (the caller has checked it).
+// The fast step of exp, |x| < 746, where 2^-1021 <= 2^m <= 2^1023 (the
+// caller checks it, or knows it from x). Its own kernel, lighter than the
+// shared one: e^r = 1 + r + [e^r - 1 - r], the bracket a polynomial to r^6
+// in r_hi alone, and r_lo taken into the sum at first order.
+[[gnu::always_inline]] inline void exp_kernel(double x, FastResult& f)
+{
+    constexpr double shift = 0x1.8p52;
+    const double kd = (x * inv_step + shift) - shift;
+    const int k = static_cast<int>(kd);  // an integer below 2^18 in magnitude
+    const double t = x - kd * step_hi;
+    const double p = kd * step_lo;
+    const double r_hi = t - p;
+    const double r_lo = (t - r_hi) - p;
+    const double z = r_hi * r_hi;
+    const double bracket = z * (0.5 + r_hi * c3) + (z * z) * ((c4 + r_hi * c5) + z * c6);
+    const Power2& e = power2[k & 127];
+    const double r_head = head(r_hi), r_tail = r_hi - r_head;
+    // 2^(j/128) (1 + r + bracket): the head's product with r_head exact, the
+    // other parts of the product with r rounded (below 2^-33 of it).
+    const double product = e.head * r_head;
+    double s_hi, s_lo;
+    fast_two_sum(e.hi, product, s_hi, s_lo);  // |product| < 0.006 < 1 <= e.hi
+    const double rest = (e.lo + (e.head * r_tail + e.rest * r_hi)) + e.hi * (r_lo + bracket);
+    fast_two_sum(s_hi, s_lo + rest, f.hi, f.lo);
+    f.bound = f.hi * exp_error;
+    f.exponent = k >> 7;
+}
+
 [[gnu::always_inline]] inline bool fast_exp_step(double x, FastResult& f)
 {
-    const Reduced q = reduce(x);
-    const int m = q.k >> 7;  // floor(k/128), k = 128 m + j
-    // The result, in [0.997, 2) 2^m, is a normal number.
-    if (m < -1021 || m > 1023)
-        return false;
-    const Power2& t = power2[q.k & 127];
-    combine(t.hi, t.lo, t.hi, t.head, t.rest, q, f.hi, f.lo);
-    f.bound = f.hi * exp_error;
-    f.exponent = m;
-    return true;
+    exp_kernel(x, f);
+    return f.exponent >= -1021 && f.exponent <= 1023;
 }
 
 [[gnu::always_inline]] inline bool fast_sinh_step(double x, FastResult& f)
@@ -433,11 +462,9 @@ namespace {
     return true;
 }
 
-[[gnu::always_inline]] inline bool fast_tanh_step(double x, FastResult& f)
+// tanh x = sinh x / cosh x, for 2^-27 <= x < 0.5.
+[[gnu::always_inline]] inline void tanh_quotient(double ax, FastResult& f)
 {
-    const double ax = __builtin_fabs(x);
-    if (!(ax >= 0x1p-27 && ax <= 19.5))
-        return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     double s_hi, s_lo, c_hi, c_lo;
@@ -457,13 +484,6 @@ namespace {
                              q_tail * ch_tail) + (s_lo - q_hi * c_lo);
     f.hi = q_hi;
     f.lo = residual * inverse;
-    f.bound = q_hi * tanh_error;
-    f.exponent = 0;
-    if (x < 0) {
-        f.hi = -f.hi;
-        f.lo = -f.lo;
-    }
-    return true;
 }
 
 // Special cases, in the order decided:
@@ -474,6 +494,55 @@ namespace {
 //   |x| < 2^-54: e^x lies between 1 + x and 1 + x + x^2, with no double or
 //     midpoint between them other than those 1 + x rounds to, so 1 + x
 //     rounded in the current mode is the result (1 exactly for +-0).
+
+// tanh x = 1 - 2/(e^2x + 1), for 0.5 <= x <= 19.5, where 2/(e^2x + 1) is
+// at most 1.164 tanh x: the relative error of e^2x (exp's bound) and of the
+// quotient's low part (below 2^-75, as in tanh_quotient) pass on to tanh x
+// at most 1.164 times, below tanh's bound.
+[[gnu::always_inline]] inline void tanh_from_exp(double ax, FastResult& f)
+{
+    FastResult e;
+    exp_kernel(ax + ax, e);  // 1 <= 2 ax <= 39, so 1 <= m <= 57
+    // e^2x + 1 = 2^m (d_hi + d_lo); e.hi >= 0.997 > 2^-m.
+    const double unit = power_of_two(-e.exponent);
+    double d_hi, d_e;
+    fast_two_sum(e.hi, unit, d_hi, d_e);
+    const double d_lo = d_e + e.lo;
+    // 1/(d_hi + d_lo) = g_hi + g_lo: g_hi = 1/d_hi, and the rest
+    // (1 - g_hi d) / d_hi, 1 - g_hi d_hi from the partial products as in
+    // tanh_quotient.
+    const double g_hi = 1.0 / d_hi;
+    const double g_head = head(g_hi), g_tail = g_hi - g_head;
+    const double dh_head = head(d_hi), dh_tail = d_hi - dh_head;
+    const double residual = ((((1.0 - g_head * dh_head) - g_head * dh_tail) - g_tail * dh_head) -
+                             g_tail * dh_tail) - g_hi * d_lo;
+    const double g_lo = residual * g_hi;
+    // 1 - 2^(1-m) (g_hi + g_lo), where 2^(1-m) g_hi <= 0.54 (exact scaling).
+    const double scale = unit + unit;
+    double t_e;
+    fast_two_sum(1.0, -(g_hi * scale), f.hi, t_e);
+    f.lo = t_e - g_lo * scale;
+}
+
+[[gnu::always_inline]] inline bool fast_tanh_step(double x, FastResult& f)
+{
+    const double ax = __builtin_fabs(x);
+    if (!(ax >= 0x1p-27 && ax <= 19.5))
+        return false;
+    if (ax < 0.5) {
+        tanh_quotient(ax, f);
+        f.bound = f.hi * tanh_error;
+    } else {
+        tanh_from_exp(ax, f);
+        f.bound = f.hi * tanh_exp_error;
+    }
+    f.exponent = 0;
+    if (x < 0) {
+        f.hi = -f.hi;
+        f.lo = -f.lo;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -515,10 +584,14 @@ double exp(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax - bits_of(0x1p-54) >= bits_of(704.0) - bits_of(0x1p-54))
         return exp_beyond(x);
-    FastResult f;
-    double result;
-    if (fast_step_usable() && fast_exp_step(x, f) && fast_result(f, result))
-        return result;
+    if (fast_step_usable()) {
+        // |m| <= 1016 here.
+        FastResult f;
+        double result;
+        exp_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_exp(x);
 }
 
