@@ -44,8 +44,9 @@
 // Relative to the result: exp and cosh are at least (1 - rho) M / 2, which
 // gives 2^-67.88; sinh for k = 1 (the worst case) is at least A / 2 and
 // M / 371.3, which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly) the
-// evaluation of sinh r - r alone, 2^-69.5; tanh adds the errors of sinh and
-// cosh and 2^-101 of the quotient's low part, < 2^-66.08. The bounds passed
+// evaluation of sinh r - r alone, 2^-69.5; tanh, from the sum rule with
+// a table of tanh a below 0.5 and from e^2x above, is bounded where it is
+// made (tanh_small, tanh_from_exp). The bounds passed
 // on are these rounded up, times 1 + 2^-50, which covers the bound's own
 // rounding and |result| <= |hi| (1 + 2^-52) / (1 - bound).
 //
@@ -206,13 +207,108 @@ constexpr Power2 power2[128] = {
     {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55, 0x1.fa7c18p+0, 0x1.9e90d82e90a7ep-28},
     {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57, 0x1.fd3c228p+0, 0x1.c7b8f884badd2p-27},
 };
+constexpr Power2 tanh_table[93] = {
+    {0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0},
+    {0x1.62e34c980baa4p-8, 0x1.67095f9ff9e88p-62, 0x1.62e34c8p-8, 0x1.80baa459c257ep-36},
+    {0x1.62e0a29974dc5p-7, 0x1.b8bc74cfef022p-61, 0x1.62e0a28p-7, 0x1.974dc56e2f1d3p-35},
+    {0x1.0a252589553ccp-6, -0x1.308e0d776779ap-61, 0x1.0a25258p-6, 0x1.2aa797b3dc7cap-35},
+    {0x1.62d5fb19f39d2p-6, 0x1.8d1b47f99252dp-60, 0x1.62d5fbp-6, 0x1.9f39d26346d2p-34},
+    {0x1.bb817d7a19ae1p-6, -0x1.49e91f16c088ep-62, 0x1.bb817d8p-6, -0x1.79947c527a47cp-36},
+    {0x1.0a132c3b8cea4p-5, -0x1.5a6105572460bp-59, 0x1.0a132cp-5, 0x1.dc6751d4b3df5p-32},
+    {0x1.36619c223a5e4p-5, -0x1.dd7c41db0abefp-59, 0x1.36619cp-5, 0x1.11d2f1c45077cp-32},
+    {0x1.62ab64c8162a8p-5, 0x1.565ae203ddd73p-59, 0x1.62ab65p-5, -0x1.bf4eabd534a3cp-32},
+    {0x1.8eefdccb83997p-5, -0x1.7b5fa4f966c0cp-59, 0x1.8eefddp-5, -0x1.a3e334af6bf4ap-32},
+    {0x1.bb2e5b1c60e43p-5, -0x1.268b6377cf11ep-60, 0x1.bb2e5bp-5, 0x1.c60e42db2e939p-33},
+    {0x1.e76637061573cp-5, 0x1.9e11c14b594ecp-61, 0x1.e76637p-5, 0x1.855cf06784705p-35},
+    {0x1.09cb641cca40dp-4, 0x1.4978c46b06703p-58, 0x1.09cb64p-4, 0x1.cca40d525e312p-32},
+    {0x1.1fdfb36ba96bcp-4, -0x1.6be2c89d3249bp-58, 0x1.1fdfb38p-4, -0x1.4569445af8b22p-32},
+    {0x1.35efb5bc9736fp-4, -0x1.5ec39c3daea37p-58, 0x1.35efb58p-4, 0x1.e4b9b754278c8p-31},
+    {0x1.4bfb179e2357dp-4, -0x1.de7df50bce418p-61, 0x1.4bfb178p-4, 0x1.e2357cf10c105p-32},
+    {0x1.620185e562141p-4, -0x1.f26d6251e4925p-58, 0x1.620186p-4, -0x1.a9debf7c9b589p-32},
+    {0x1.7802adb2c733dp-4, -0x1.67d51c7312b08p-59, 0x1.7802ad8p-4, 0x1.96399e6982ae4p-31},
+    {0x1.8dfe3c76f777p-4, -0x1.34532f9ae3957p-58, 0x1.8dfe3c8p-4, -0x1.2111209a2997dp-33},
+    {0x1.a3f3dff78ff65p-4, 0x1.460c42cddb29ep-58, 0x1.a3f3ep-4, -0x1.0e01355cf9deap-33},
+    {0x1.b9e34653e2dcap-4, -0x1.53983afe44f55p-64, 0x1.b9e3468p-4, -0x1.60e91b00a9cc2p-31},
+    {0x1.cfcc1e09a8e59p-4, -0x1.7b9b336aafef3p-69, 0x1.cfcc1ep-4, 0x1.351cb1ffe8465p-33},
+    {0x1.e5ae15f9a712ep-4, 0x1.83563bba24957p-60, 0x1.e5ae16p-4, -0x1.963b479f2a711p-34},
+    {0x1.fb88dd6c480a8p-4, -0x1.a6f036d9d49d9p-58, 0x1.fb88dd8p-4, -0x1.3b7f5869bc0dbp-32},
+    {0x1.08ae120b14498p-3, 0x1.5aafc1f7723fp-57, 0x1.08ae12p-3, 0x1.628930ad57e1p-32},
+    {0x1.1393cd0e4b53cp-3, -0x1.07c111d860b5fp-57, 0x1.1393cdp-3, 0x1.c96a777c1f771p-32},
+    {0x1.1e75780d014ep-3, -0x1.22bbab13b3431p-57, 0x1.1e7578p-3, 0x1.a029bf6ea22a7p-32},
+    {0x1.2952eb9130e98p-3, -0x1.ebf1823b12469p-58, 0x1.2952eb8p-3, 0x1.130e97c281cfcp-31},
+    {0x1.342c0063c1416p-3, 0x1.bb368b92f4b3ep-58, 0x1.342c008p-3, -0x1.c3ebe9c8992e9p-31},
+    {0x1.3f008f8ea808p-3, 0x1.217a0b7bb8c07p-58, 0x1.3f008f8p-3, 0x1.d50100485e82ep-32},
+    {0x1.49d0725f03c23p-3, -0x1.e296085930dc6p-57, 0x1.49d0728p-3, -0x1.07e1eebc52c11p-30},
+    {0x1.549b82672dd5ep-3, -0x1.0603745cfcc06p-57, 0x1.549b828p-3, -0x1.8d22a24180dd1p-31},
+    {0x1.5f619980c4337p-3, -0x1.165f626cdd52bp-60, 0x1.5f61998p-3, 0x1.8866dee9a09d9p-36},
+    {0x1.6a2291ceaa61bp-3, -0x1.fe0702b8a61dep-65, 0x1.6a2292p-3, -0x1.8aacf2803fc0ep-30},
+    {0x1.74de45bf01b7ap-3, -0x1.9e3fb1098703ep-60, 0x1.74de458p-3, 0x1.f80dbcf987014p-30},
+    {0x1.7f94900d189p-3, -0x1.61e519f71bb69p-60, 0x1.7f949p-3, 0x1.a311ffe9e1ae6p-32},
+    {0x1.8a454bc35044cp-3, 0x1.3807ee9b18239p-57, 0x1.8a454cp-3, -0x1.e57dd9d8ff023p-30},
+    {0x1.94f0543cf9c26p-3, -0x1.5920984586472p-60, 0x1.94f054p-3, 0x1.e7ce12fa9b7dap-30},
+    {0x1.9f9585282884bp-3, -0x1.8d1c0693ebc13p-57, 0x1.9f9585p-3, 0x1.4144254e5c7f3p-30},
+    {0x1.aa34ba877bd14p-3, -0x1.0c876a59e34ebp-58, 0x1.aa34ba8p-3, 0x1.def44f79bc4adp-33},
+    {0x1.b4cdd0b3de04dp-3, -0x1.6ffded4b3e5bp-66, 0x1.b4cdd08p-3, 0x1.9ef0267fe9002p-30},
+    {0x1.bf60a45e39cb3p-3, -0x1.1ce2962daae02p-60, 0x1.bf60a48p-3, -0x1.0e31a684738a6p-30},
+    {0x1.c9ed1291251b8p-3, -0x1.30a66a8adcaa5p-58, 0x1.c9ed128p-3, 0x1.1251b7d9eb32bp-31},
+    {0x1.d472f8b281d43p-3, -0x1.855988e7afc72p-57, 0x1.d472f88p-3, 0x1.940ea14f54ceep-30},
+    {0x1.def2348513d44p-3, 0x1.3f454e8368bbp-59, 0x1.def2348p-3, 0x1.44f5104fd153ap-33},
+    {0x1.e96aa42a0c71ap-3, 0x1.d3e3c06124b22p-59, 0x1.e96aa4p-3, 0x1.50638d0e9f1ep-30},
+    {0x1.f3dc26228b2dbp-3, -0x1.a83318fdec985p-57, 0x1.f3dc26p-3, 0x1.14596d4af99cep-30},
+    {0x1.fe469951138cp-3, -0x1.483221a90be76p-57, 0x1.fe46998p-3, -0x1.7763a02906443p-30},
+    {0x1.0454ee7d7bf88p-2, 0x1.8f676da15e4f6p-59, 0x1.0454ee8p-2, -0x1.4203bf9c26249p-33},
+    {0x1.0982e864dcb7fp-2, -0x1.0980c426255c5p-62, 0x1.0982e88p-2, -0x1.b23481010980cp-30},
+    {0x1.0ead2a662e38cp-2, 0x1.572813a593a03p-58, 0x1.0ead2a8p-2, -0x1.9d1c73ea8d7ecp-30},
+    {0x1.13d3a4bc59105p-2, -0x1.6dafd747777a9p-57, 0x1.13d3a48p-2, 0x1.e2c8826925029p-29},
+    {0x1.18f647d64b442p-2, 0x1.6f630029a46cep-58, 0x1.18f648p-2, -0x1.4da5def484e8p-29},
+    {0x1.1e15045791aa9p-2, 0x1.a70eb5e7235a5p-56, 0x1.1e15048p-2, -0x1.4372ab4b1e294p-29},
+    {0x1.232fcb18eb959p-2, -0x1.40d92b6be77e6p-58, 0x1.232fcbp-2, 0x1.8eb958ebf26d5p-30},
+    {0x1.28468d28d8c15p-2, -0x1.deb1e4e8a67dep-57, 0x1.28468dp-2, 0x1.46c60a6214e1bp-29},
+    {0x1.2d593bcc21825p-2, -0x1.0288d90e62a5ap-56, 0x1.2d593cp-2, -0x1.9ef3eda0511b2p-29},
+    {0x1.3267c87e592e1p-2, -0x1.958a8db4c52c9p-57, 0x1.3267c88p-2, -0x1.a6d1f32b151b7p-34},
+    {0x1.377224f25abbbp-2, -0x1.f15c436dcef0dp-57, 0x1.377225p-2, -0x1.b4a88a7c5710ep-31},
+    {0x1.3c784312bf9a3p-2, 0x1.95b976a49b7d5p-56, 0x1.3c7843p-2, 0x1.2bf9a3656e5dbp-30},
+    {0x1.417a150250bb8p-2, 0x1.69842b075f1d3p-56, 0x1.417a15p-2, 0x1.285dc2d308561p-33},
+    {0x1.46778d1c71d38p-2, -0x1.4dfb0d6dac033p-56, 0x1.46778dp-2, 0x1.c71d37ac813cap-30},
+    {0x1.4b709df586cc5p-2, 0x1.483fd179da374p-60, 0x1.4b709ep-2, -0x1.4f2675f5be017p-31},
+    {0x1.50653a5b5371bp-2, 0x1.bc63fed7bec88p-56, 0x1.50653a8p-2, -0x1.2564724873802p-29},
+    {0x1.5555555555555p-2, 0x1.5555555555555p-56, 0x1.5555558p-2, -0x1.5555555555555p-29},
+    {0x1.5a40e22517f03p-2, -0x1.27d6e2fe04c78p-58, 0x1.5a40e2p-2, 0x1.28bf8176c148fp-29},
+    {0x1.5f27d44683056p-2, -0x1.ca41bc31bfc54p-56, 0x1.5f27d48p-2, -0x1.cbe7d53948378p-29},
+    {0x1.640a1f70234b4p-2, 0x1.e62d477a0cc2dp-56, 0x1.640a1f8p-2, -0x1.fb96970ce95c4p-31},
+    {0x1.68e7b7936d61ep-2, -0x1.d4d029be9a868p-56, 0x1.68e7b78p-2, 0x1.36d61d8acbf59p-30},
+    {0x1.6dc090dcfb1c2p-2, -0x1.a18f86cce3cd9p-56, 0x1.6dc091p-2, -0x1.18271f3431f0ep-29},
+    {0x1.72949fb4c325ap-2, -0x1.6313ab9b5cf35p-57, 0x1.72949f8p-2, 0x1.a6192ce9cec54p-29},
+    {0x1.7763d8be4b0cp-2, 0x1.6ae99ca018926p-56, 0x1.7763d88p-2, 0x1.f258602d5d339p-29},
+    {0x1.7c2e30d8d3b63p-2, -0x1.692b0bec6a55cp-57, 0x1.7c2e31p-2, -0x1.39624e9692b0cp-29},
+    {0x1.80f39d1f80532p-2, 0x1.e9e1c43e74665p-56, 0x1.80f39dp-2, 0x1.f805327a78711p-30},
+    {0x1.85b412e977cc1p-2, 0x1.73a1c022c23d4p-58, 0x1.85b413p-2, -0x1.68833ee8c5e4p-30},
+    {0x1.8a6f87ca00c46p-2, 0x1.302ed3844128ap-60, 0x1.8a6f88p-2, -0x1.aff9dcfd9fa26p-29},
+    {0x1.8f25f19098352p-2, 0x1.f43c9db68b52cp-58, 0x1.8f25f18p-2, 0x1.0983521f43c9ep-30},
+    {0x1.93d7464902b04p-2, 0x1.b6cba945de425p-56, 0x1.93d7468p-2, -0x1.b7ea7dc9268adp-29},
+    {0x1.98837c3b5859cp-2, 0x1.09d28223012e3p-56, 0x1.98837cp-2, 0x1.dac2ce213a504p-29},
+    {0x1.9d2a89ec0ba5p-2, 0x1.c45163f29ef51p-60, 0x1.9d2a8ap-2, -0x1.3f45aff8eeba7p-30},
+    {0x1.a1cc661beae5ap-2, 0x1.9dfb418f4b51dp-59, 0x1.a1cc66p-2, 0x1.beae5a0cefda1p-30},
+    {0x1.a66907c81cc37p-2, -0x1.d57a2f43a8a9dp-56, 0x1.a66908p-2, -0x1.bf19e4baaf45fp-29},
+    {0x1.ab00662a17a17p-2, 0x1.844e6d4735a5p-56, 0x1.ab0066p-2, 0x1.50bd0bb089cdbp-29},
+    {0x1.af9278b79409bp-2, 0x1.76185ef37679ap-56, 0x1.af92788p-2, 0x1.bca04daec30bep-29},
+    {0x1.b41f37227a2dfp-2, 0x1.ae471051c6f99p-56, 0x1.b41f37p-2, 0x1.13d16fb5c8e21p-29},
+    {0x1.b8a69958ca909p-2, -0x1.cac16ad6368d1p-56, 0x1.b8a6998p-2, -0x1.39ab7bb9582d6p-29},
+    {0x1.bd28978481e6dp-2, 0x1.d91434784cbd7p-56, 0x1.bd28978p-2, 0x1.2079b5d914348p-32},
+    {0x1.c1a52a0b7848ep-2, 0x1.3f12a1743c338p-56, 0x1.c1a52ap-2, 0x1.6f091c9f8950cp-31},
+    {0x1.c61c498f3bc1p-2, 0x1.ead48fe92876ep-56, 0x1.c61c498p-2, 0x1.e77820f56a47fp-31},
+    {0x1.ca8deeece64fbp-2, 0x1.302420ae723dap-58, 0x1.ca8defp-2, -0x1.319b04ecfdbdfp-30},
+    {0x1.cefa133cef778p-2, -0x1.ce81bde26153cp-56, 0x1.cefa13p-2, 0x1.e77bbbc62fc84p-29},
+    {0x1.d360afd2f966p-2, -0x1.2e8aa0c9bc7a8p-59, 0x1.d360bp-2, -0x1.6834d004ba2a8p-29},
+    {0x1.d7c1be3d99ceap-2, 0x1.448bf03d86e2ep-56, 0x1.d7c1bep-2, 0x1.ecce7528917ep-29},
+};
 // clang-format on
 
 // The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50.
 constexpr double exp_error = 0x1.a000000000006p-68;   // > 2^-67.3
 constexpr double cosh_error = 0x1.8000000000006p-68;  // > 2^-67.85
 constexpr double sinh_error = 0x1.8000000000006p-67;  // > 2^-66.57
-constexpr double tanh_error = 0x1.2000000000004p-66;  // > 2^-66.06
+constexpr double tanh_error = 0x1.a000000000006p-67;  // > 2^-66.7
 constexpr double tanh_exp_error = 0x1.f800000000008p-68;  // > 2^-67.07
 
 constexpr std::uint64_t magnitude_mask = ~(std::uint64_t{1} << 63);
@@ -338,7 +434,7 @@ constexpr double c7 = 0x1.a01a01a01a01ap-13;
 {
     const double p = b_head * q.r_head;  // exact: 26 bits by 26 bits
     // |A| >= |B r|: for exp and cosh |B| <= |A|; for sinh with k != 0
-    // tanh a >= tanh(ln2/128) > 2 rho; for k = 0, A = 0.
+    // tanh a >= tanh(ln2/128) > rho; for k = 0, A = 0.
     double s_hi, s_lo;
     fast_two_sum(a_hi, p, s_hi, s_lo);
     const double rest = (a_lo + (b_head * q.r_tail + b_rest * q.r_hi)) +
@@ -462,42 +558,43 @@ namespace {
     return true;
 }
 
-// tanh x = sinh x / cosh x, for 2^-27 <= x < 0.5.
-[[gnu::always_inline]] inline void tanh_quotient(double ax, FastResult& f)
+// tanh x for 2^-27 <= x < 0.5, from t = tanh a (tanh_table) by the sum
+// rule with numerator and denominator divided by cosh a:
+//   tanh(a + r) = N / D, N = t cosh r + sinh r, D = cosh r + t sinh r.
+// Both are made like combine()'s results: N = t + r + [t (cosh r - 1) +
+// r_lo + (sinh r - r)] (|t| >= |r| for k != 0, and t = 0 for k = 0), D =
+// 1 + t r + [(cosh r - 1) + t (r_lo + sinh r - r)], t r from the exact
+// product of the heads; N within 2^-67.2 of it (the worst, k = 1, where
+// t <= 2N), D within 2^-68.5. The quotient's low part: q_hi = N_hi / D_hi
+// within 2^-51, and the rest (N - q_hi D) / D_hi: of q_hi D_hi = (q_head +
+// q_tail)(d_head + d_tail) the first three partial products are exact (26
+// by 26 and 26 by 27 bits) and N_hi - q_head d_head is exact (they agree
+// to 2^-24); the other roundings are below 2^-77 of N, and dividing by
+// D_hi for D costs 2^-52 of the rest: below 2^-75 of q. In all < 2^-66.7.
+[[gnu::always_inline]] inline void tanh_small(double ax, FastResult& f)
 {
-    const Reduced q = reduce(ax);
-    const Hyperbolic h = hyperbolic_parts(q.k);
-    double s_hi, s_lo, c_hi, c_lo;
-    combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, s_hi, s_lo);
-    combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, c_hi, c_lo);
-    // The quotient: q_hi = s_hi/c_hi within 2^-51, then the rest
-    // (s - q_hi c) / c_hi. Of q_hi c_hi = (q_head + q_tail)(c_head + c_tail)
-    // the first three partial products are exact (26 by 26 and 26 by 27
-    // bits) and s_hi - q_head c_head is exact (they agree to 2^-24); the
-    // other roundings are below 2^-77 of s, and dividing by c_hi for c
-    // costs 2^-52 of the rest: below 2^-75 of q in all.
-    const double inverse = 1.0 / c_hi;
-    const double q_hi = s_hi * inverse;
+    const Reduced q = reduce(ax);  // k <= 92
+    const Power2& t = tanh_table[q.k];
+    double n_hi, n_lo, d_hi, d_lo, e;
+    fast_two_sum(t.hi, q.r_hi, n_hi, e);
+    fast_two_sum(n_hi, e + ((t.lo + (q.r_lo + q.odd)) + t.hi * q.even), n_hi, n_lo);
+    fast_two_sum(1.0, t.head * q.r_head, d_hi, e);  // the product is exact
+    fast_two_sum(d_hi,
+                 e + ((t.head * q.r_tail + t.rest * q.r_hi) + (q.even + t.hi * (q.r_lo + q.odd))),
+                 d_hi, d_lo);
+    const double inverse = 1.0 / d_hi;
+    const double q_hi = n_hi * inverse;
     const double q_head = head(q_hi), q_tail = q_hi - q_head;
-    const double ch_head = head(c_hi), ch_tail = c_hi - ch_head;
-    const double residual = ((((s_hi - q_head * ch_head) - q_head * ch_tail) - q_tail * ch_head) -
-                             q_tail * ch_tail) + (s_lo - q_hi * c_lo);
+    const double d_head = head(d_hi), d_tail = d_hi - d_head;
+    const double residual = ((((n_hi - q_head * d_head) - q_head * d_tail) - q_tail * d_head) -
+                             q_tail * d_tail) + (n_lo - q_hi * d_lo);
     f.hi = q_hi;
     f.lo = residual * inverse;
 }
 
-// Special cases, in the order decided:
-//   NaN: passed on quiet;  +inf: +inf;  -inf: +0;
-//   x > the double below 1024 ln2: overflow (+inf, or DBL_MAX downward);
-//   x < the double above -1075 ln2: the result is below 2^-1075, so it is
-//     +0, or the least subnormal upward, with underflow;
-//   |x| < 2^-54: e^x lies between 1 + x and 1 + x + x^2, with no double or
-//     midpoint between them other than those 1 + x rounds to, so 1 + x
-//     rounded in the current mode is the result (1 exactly for +-0).
-
 // tanh x = 1 - 2/(e^2x + 1), for 0.5 <= x <= 19.5, where 2/(e^2x + 1) is
 // at most 1.164 tanh x: the relative error of e^2x (exp's bound) and of the
-// quotient's low part (below 2^-75, as in tanh_quotient) pass on to tanh x
+// quotient's low part (below 2^-75, as in tanh_small) pass on to tanh x
 // at most 1.164 times, below tanh's bound.
 [[gnu::always_inline]] inline void tanh_from_exp(double ax, FastResult& f)
 {
@@ -510,7 +607,7 @@ namespace {
     const double d_lo = d_e + e.lo;
     // 1/(d_hi + d_lo) = g_hi + g_lo: g_hi = 1/d_hi, and the rest
     // (1 - g_hi d) / d_hi, 1 - g_hi d_hi from the partial products as in
-    // tanh_quotient.
+    // tanh_small.
     const double g_hi = 1.0 / d_hi;
     const double g_head = head(g_hi), g_tail = g_hi - g_head;
     const double dh_head = head(d_hi), dh_tail = d_hi - dh_head;
@@ -530,10 +627,21 @@ namespace {
     if (!(ax >= 0x1p-27 && ax <= 19.5))
         return false;
     if (ax < 0.5) {
-        tanh_quotient(ax, f);
+        tanh_small(ax, f);
         f.bound = f.hi * tanh_error;
-    } else {
+    } else if (ax < 6.0) {
         tanh_from_exp(ax, f);
+        f.bound = f.hi * tanh_exp_error;
+    } else {
+        // From x = 6 on, 2/(e^2x + 1) < 2^-16: made in plain doubles from
+        // the high part of e^2x (2^-53 of it, then the sum and the
+        // quotient), within 3.01 2^-53 of itself, it is within 2^-67.4 of
+        // tanh x, and 1 minus it is exact in two parts.
+        FastResult e;
+        exp_kernel(ax + ax, e);  // 12 <= 2 ax <= 39, so 17 <= m <= 57
+        const double unit = power_of_two(-e.exponent);
+        const double g = (unit + unit) / (e.hi + unit);
+        fast_two_sum(1.0, -g, f.hi, f.lo);
         f.bound = f.hi * tanh_exp_error;
     }
     f.exponent = 0;

@@ -70,5 +70,22 @@ int main()
         std::printf("    {%a, %a, %a, %a},\n", hi, lo, head, rest);
     }
     std::printf("};\n");
+
+    // tanh(k ln2/128) for 0 <= k <= 92 (the operands of tanh below 0.5), in
+    // the same four parts.
+    std::printf("constexpr Power2 tanh_table[93] = {\n");
+    for (int k = 0; k <= 92; ++k) {
+        mpfr_mul_ui(v, ln2, k, MPFR_RNDN);
+        mpfr_div_ui(v, v, 128, MPFR_RNDN);
+        mpfr_tanh(v, v, MPFR_RNDN);
+        const double hi = round_to(v, 53, MPFR_RNDN);
+        mpfr_sub_d(w, v, hi, MPFR_RNDN);
+        const double lo = round_to(w, 53, MPFR_RNDN);
+        const double head = round_to(v, 26, MPFR_RNDN);
+        mpfr_sub_d(w, v, head, MPFR_RNDN);
+        const double rest = round_to(w, 53, MPFR_RNDN);
+        std::printf("    {%a, %a, %a, %a},\n", hi, lo, head, rest);
+    }
+    std::printf("};\n");
     mpfr_clears(v, w, ln2, (mpfr_ptr)nullptr);
 }
