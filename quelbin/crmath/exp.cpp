@@ -10,23 +10,28 @@
 // fast step where rounding is to nearest, and to the integer slow step where
 // the fast step cannot decide or does not apply.
 //
-// The fast step shares one kernel (Tang's table method). The operand is
-// written x = k ln2/128 + r, |r| <= 0.0027076, k an integer, m = floor(k/128),
-// j = k mod 128, so that e^x = 2^m 2^(j/128) e^r. With a = k ln2/128,
+// The fast steps use Tang's table method. The operand is written
+// x = k ln2/128 + r, |r| <= rho = 0.0027076, k an integer, m = floor(k/128),
+// j = k mod 128, so that e^x = 2^m 2^(j/128) e^r, and with a = k ln2/128
 //   f(a + r) = A cosh r + B sinh r = A + B r + [B (sinh r - r) + A (cosh r - 1)]
 // where (A, B) is (e^a, e^a) for exp, (sinh a, cosh a) for sinh and
-// (cosh a, sinh a) for cosh; A and B come as double-doubles from the table
-// of 2^(j/128), B r is Dekker's exact product and the bracket, below 2^-17
-// of the result, is evaluated in doubles. tanh is the double-double quotient
-// of sinh and cosh. Each result is a double-double in a power-of-two unit,
+// (cosh a, sinh a) for cosh. A and B are double-doubles made from the table
+// of 2^(j/128); B r is exact in its main part (the 26-bit heads of B and r
+// multiply exactly, the other parts of the product are below 2^-33 of it);
+// the bracket, below 2^-17 of the result, is evaluated in doubles. exp has
+// a lighter kernel of its own (exp_kernel); tanh takes the sum rule with a
+// table of tanh a below 0.5 (tanh_small) and 1 - 2/(e^2x + 1) above
+// (tanh_from_exp). Each result is a double-double in a power-of-two unit,
 // so that no step meets a subnormal number and the final scaling is exact.
 //
-// Error bounds (u = 2^-53; M = |A| + |B|; |r| <= rho = 0.0027076):
+// Error bounds of the shared kernel (combine(), for sinh and cosh; u = 2^-53,
+// M = |A| + |B|):
 //   r = r_hi + r_lo: x - k step_hi is exact (both are multiples of 2^-61 when
 //     k != 0, and their difference is below 2^-8); k step_lo is rounded once
-//     (<= |k| 2^-96.2) and step_hi + step_lo is ln2/128 within 2^-98.4, so
-//     |r - r_hi - r_lo| <= |k| 2^-95.9; the result moves by at most
-//     M |k| 2^-95.9.
+//     (<= |k| 2^-96.2), the second difference of Fast2Sum once more where t
+//     is the smaller (<= |k| 2^-96.2), and step_hi + step_lo is ln2/128
+//     within 2^-98.4: |r - r_hi - r_lo| <= |k| 2^-95.0, which moves the
+//     result by at most M |k| 2^-95.0.
 //   Taylor remainders (coefficients 1/n! rounded to nearest): cosh r - 1 to
 //     r^6 leaves <= rho^8/8! < 2^-83.5, sinh r - r to r^7 leaves
 //     <= rho^9/9! < 2^-95; r_lo enters cosh r - 1 as r_hi r_lo (the rest
@@ -35,20 +40,20 @@
 //     sum, the term r_hi r_lo: 4.01 u of it, <= 2^-69.06 |A|. Of sinh r - r
 //     (<= 2^-27.79): 4.01 u of it, < 2^-79.2 |B|.
 //   Combination: the bracket's products and sums (A rounded to a double
-//     before it multiplies cosh r - 1, its low part in it) and the two sums
-//     of the low parts: < 2^-68.74 |A| + 2^-78.85 |B| + 2^-104 M; the low
-//     parts of A and B in the terms left out: < 2^-79.7 M.
+//     before it multiplies cosh r - 1, its low part in it), the rounded
+//     parts of B r, and the two sums of the low parts: < 2^-68.74 |A| +
+//     2^-78.8 |B| + 2^-104 M; the low parts of A and B in the terms left
+//     out: < 2^-79.7 M.
 //   A and B: the table is 2^(j/128) within u^2/2 of it; sinh a and cosh a
 //     are sums of 2^(j/128) and 2^-2m 2^(-j/128) (exact in their high parts),
 //     within 2^-103 M; from m > 56 on, e^-a is left out (< 2^-113 M).
-// Relative to the result: exp and cosh are at least (1 - rho) M / 2, which
-// gives 2^-67.88; sinh for k = 1 (the worst case) is at least A / 2 and
-// M / 371.3, which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly) the
-// evaluation of sinh r - r alone, 2^-69.5; tanh, from the sum rule with
-// a table of tanh a below 0.5 and from e^2x above, is bounded where it is
-// made (tanh_small, tanh_from_exp). The bounds passed
-// on are these rounded up, times 1 + 2^-50, which covers the bound's own
-// rounding and |result| <= |hi| (1 + 2^-52) / (1 - bound).
+// Relative to the result: cosh is at least (1 - rho) M / 2, which gives
+// 2^-67.87; sinh for k = 1 (the worst case) is at least A / 2 and M / 371.3,
+// which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly) the evaluation
+// of sinh r - r alone, 2^-69.5. exp, tanh_small and tanh_from_exp are
+// bounded where they are made. The bounds passed on are these rounded up,
+// times 1 + 2^-50, which covers the bound's own rounding and
+// |result| <= |hi| (1 + 2^-52) / (1 - bound).
 //
 // The table and the constants are written by tools/crmath-tables/exp_tables.cpp
 // with MPFR (its output pasted below).
@@ -497,7 +502,14 @@ namespace {
 // The fast step of exp, |x| < 746, where 2^-1021 <= 2^m <= 2^1023 (the
 // caller checks it, or knows it from x). Its own kernel, lighter than the
 // shared one: e^r = 1 + r + [e^r - 1 - r], the bracket a polynomial to r^6
-// in r_hi alone, and r_lo taken into the sum at first order.
+// in r_hi alone, and r_lo taken into the sum at first order. Its errors,
+// relative to T = 2^(j/128) (the result is at least 0.9973 T): the r^7
+// term left out, 2^-71.98; r_hi r_lo left out, 2^-70.53; the bracket's
+// evaluation (<= 2^-18.05; r_hi^2, its leading product and sum), 4.01 u of
+// it, 2^-69.06; six roundings of terms below 2^-18.05 (r_lo + bracket, its
+// product with T_hi, T_lo times it left out, the two sums of rest, the sum
+// with s_lo), 6 2^-71.05; the error of r, 2^17.1 2^-95.0; the rounded parts
+// of T r and the table, below 2^-86. In all 2^-67.4.
 [[gnu::always_inline]] inline void exp_kernel(double x, FastResult& f)
 {
     constexpr double shift = 0x1.8p52;
@@ -659,9 +671,19 @@ bool fast_sinh(double x, FastResult& f) { return fast_sinh_step(x, f); }
 bool fast_cosh(double x, FastResult& f) { return fast_cosh_step(x, f); }
 bool fast_tanh(double x, FastResult& f) { return fast_tanh_step(x, f); }
 
-
 namespace {
 
+// exp's operands outside 2^-54 <= |x| < 704. Special cases, in the order
+// decided:
+//   NaN: passed on quiet;  +inf: +inf;  -inf: +0;
+//   x > the double below 1024 ln2: overflow (+inf, or DBL_MAX downward and
+//     toward zero);
+//   x < the double above -1075 ln2: the result is below 2^-1075, so it is
+//     +0, or the least subnormal upward, with underflow;
+//   |x| < 2^-54: e^x lies strictly between 1 + x and 1 + x + x^2, and no
+//     double or midpoint between doubles lies there or between 1 and 1 + x
+//     (the gaps next to 1 are 2^-53 below and 2^-52 above), so 1 + x
+//     rounded in the current mode is the result (1 exactly for +-0).
 [[gnu::noinline]] double exp_beyond(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);

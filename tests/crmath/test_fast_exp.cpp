@@ -171,6 +171,8 @@ const Range ranges[] = {
     {"exp", -707.5, 709.7, false},    // every table entry and exponent
     {"exp", -0.1, 0.1, false},        // the first entries, k = 0 included
     {"exp", 0x1p-54, 0x1p-7, true},   // k = 0: r is x
+    {"exp", 704.0, 709.7, false},     // past the one-test range, m up to 1023
+    {"exp", -707.7, -704.0, false},   // m down to -1021
     {"sinh", -709.0, 709.0, false},
     {"sinh", -0.05, 0.05, false},     // cancellation in sinh a + cosh a sinh r
     {"sinh", 0x1p-27, 0x1p-7, true},  // k = 0 and k = 1
@@ -181,6 +183,8 @@ const Range ranges[] = {
     {"tanh", -19.5, 19.5, false},
     {"tanh", -0.05, 0.05, false},
     {"tanh", 0x1p-27, 0x1p-7, true},
+    {"tanh", 0.45, 0.55, false},      // from the table of tanh a to e^2x
+    {"tanh", 5.9, 6.1, false},        // to 2/(e^2x + 1) in plain doubles
 };
 
 TEST(FastExp, BoundHoldsOnRandomOperands)
@@ -223,11 +227,13 @@ std::vector<double> worst_cases(const std::string& name)
         return operands;
     char line[256];
     while (std::fgets(line, sizeof line, in) != nullptr) {
-        std::string token(line, std::strcspn(line, ", \n"));
-        if (token.empty())
+        const char *start = line;
+        const bool negative = *start == '-';
+        if (*start == '+' || *start == '-')
+            ++start;
+        const std::string word(start, std::strcspn(start, ", \n"));
+        if (word.empty())
             continue;
-        const bool negative = token[0] == '-';
-        const std::string word = token[0] == '+' || token[0] == '-' ? token.substr(1) : token;
         double x;
         if (word == "inf")
             x = INFINITY;
