@@ -309,9 +309,11 @@ constexpr Power2 tanh_table[93] = {
 };
 // clang-format on
 
-// The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50.
-constexpr double exp_error = 0x1.a000000000006p-68;   // > 2^-67.3
-constexpr double cosh_error = 0x1.8000000000006p-68;  // > 2^-67.85
+// The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50;
+// those of exp and cosh also times 1.0028, as they multiply 2^(j/128) or
+// cosh a, not the result.
+constexpr double exp_error = 0x1.a2p-68;   // > 2^-67.3 1.0028
+constexpr double cosh_error = 0x1.82p-68;  // > 2^-67.4 1.0028
 constexpr double sinh_error = 0x1.8000000000006p-67;  // > 2^-66.57
 constexpr double tanh_error = 0x1.a000000000006p-67;  // > 2^-66.7
 constexpr double tanh_exp_error = 0x1.f800000000008p-68;  // > 2^-67.07
@@ -530,7 +532,9 @@ namespace {
     fast_two_sum(e.hi, product, s_hi, s_lo);  // |product| < 0.006 < 1 <= e.hi
     const double rest = (e.lo + (e.head * r_tail + e.rest * r_hi)) + e.hi * (r_lo + bracket);
     fast_two_sum(s_hi, s_lo + rest, f.hi, f.lo);
-    f.bound = f.hi * exp_error;
+    // From 2^(j/128), known early (e^r <= 1.0028), not from the result, so
+    // that the bound is ready with it.
+    f.bound = e.hi * exp_error;
     f.exponent = k >> 7;
 }
 
@@ -565,7 +569,9 @@ namespace {
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
-    f.bound = f.hi * cosh_error;
+    // cosh x <= cosh a (cosh rho + rho) <= 1.0028 cosh a: from cosh a, known
+    // early, so that the bound is ready with the result.
+    f.bound = h.c_hi * cosh_error;
     f.exponent = h.m - 1;
     return true;
 }
