@@ -20,8 +20,8 @@
 // multiply exactly, the other parts of the product are below 2^-33 of it);
 // the bracket, below 2^-17 of the result, is evaluated in doubles. exp has
 // a lighter kernel of its own (exp_kernel); tanh takes the sum rule with a
-// table of tanh a below 0.5 (tanh_small) and 1 - 2/(e^2x + 1) above
-// (tanh_from_exp). Each result is a double-double in a power-of-two unit,
+// table of tanh(k/128) below 1 (tanh_small) and 1 - 2/(e^2x + 1) above
+// (tanh_from_exp; in plain doubles from 6 on). Each result is a double-double in a power-of-two unit,
 // so that no step meets a subnormal number and the final scaling is exact.
 //
 // Error bounds of the shared kernel (combine(), for sinh and cosh; u = 2^-53,
@@ -212,100 +212,136 @@ constexpr Power2 power2[128] = {
     {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55, 0x1.fa7c18p+0, 0x1.9e90d82e90a7ep-28},
     {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57, 0x1.fd3c228p+0, 0x1.c7b8f884badd2p-27},
 };
-constexpr Power2 tanh_table[93] = {
+constexpr Power2 tanh_table[129] = {
     {0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0},
-    {0x1.62e34c980baa4p-8, 0x1.67095f9ff9e88p-62, 0x1.62e34c8p-8, 0x1.80baa459c257ep-36},
-    {0x1.62e0a29974dc5p-7, 0x1.b8bc74cfef022p-61, 0x1.62e0a28p-7, 0x1.974dc56e2f1d3p-35},
-    {0x1.0a252589553ccp-6, -0x1.308e0d776779ap-61, 0x1.0a25258p-6, 0x1.2aa797b3dc7cap-35},
-    {0x1.62d5fb19f39d2p-6, 0x1.8d1b47f99252dp-60, 0x1.62d5fbp-6, 0x1.9f39d26346d2p-34},
-    {0x1.bb817d7a19ae1p-6, -0x1.49e91f16c088ep-62, 0x1.bb817d8p-6, -0x1.79947c527a47cp-36},
-    {0x1.0a132c3b8cea4p-5, -0x1.5a6105572460bp-59, 0x1.0a132cp-5, 0x1.dc6751d4b3df5p-32},
-    {0x1.36619c223a5e4p-5, -0x1.dd7c41db0abefp-59, 0x1.36619cp-5, 0x1.11d2f1c45077cp-32},
-    {0x1.62ab64c8162a8p-5, 0x1.565ae203ddd73p-59, 0x1.62ab65p-5, -0x1.bf4eabd534a3cp-32},
-    {0x1.8eefdccb83997p-5, -0x1.7b5fa4f966c0cp-59, 0x1.8eefddp-5, -0x1.a3e334af6bf4ap-32},
-    {0x1.bb2e5b1c60e43p-5, -0x1.268b6377cf11ep-60, 0x1.bb2e5bp-5, 0x1.c60e42db2e939p-33},
-    {0x1.e76637061573cp-5, 0x1.9e11c14b594ecp-61, 0x1.e76637p-5, 0x1.855cf06784705p-35},
-    {0x1.09cb641cca40dp-4, 0x1.4978c46b06703p-58, 0x1.09cb64p-4, 0x1.cca40d525e312p-32},
-    {0x1.1fdfb36ba96bcp-4, -0x1.6be2c89d3249bp-58, 0x1.1fdfb38p-4, -0x1.4569445af8b22p-32},
-    {0x1.35efb5bc9736fp-4, -0x1.5ec39c3daea37p-58, 0x1.35efb58p-4, 0x1.e4b9b754278c8p-31},
-    {0x1.4bfb179e2357dp-4, -0x1.de7df50bce418p-61, 0x1.4bfb178p-4, 0x1.e2357cf10c105p-32},
-    {0x1.620185e562141p-4, -0x1.f26d6251e4925p-58, 0x1.620186p-4, -0x1.a9debf7c9b589p-32},
-    {0x1.7802adb2c733dp-4, -0x1.67d51c7312b08p-59, 0x1.7802ad8p-4, 0x1.96399e6982ae4p-31},
-    {0x1.8dfe3c76f777p-4, -0x1.34532f9ae3957p-58, 0x1.8dfe3c8p-4, -0x1.2111209a2997dp-33},
-    {0x1.a3f3dff78ff65p-4, 0x1.460c42cddb29ep-58, 0x1.a3f3ep-4, -0x1.0e01355cf9deap-33},
-    {0x1.b9e34653e2dcap-4, -0x1.53983afe44f55p-64, 0x1.b9e3468p-4, -0x1.60e91b00a9cc2p-31},
-    {0x1.cfcc1e09a8e59p-4, -0x1.7b9b336aafef3p-69, 0x1.cfcc1ep-4, 0x1.351cb1ffe8465p-33},
-    {0x1.e5ae15f9a712ep-4, 0x1.83563bba24957p-60, 0x1.e5ae16p-4, -0x1.963b479f2a711p-34},
-    {0x1.fb88dd6c480a8p-4, -0x1.a6f036d9d49d9p-58, 0x1.fb88dd8p-4, -0x1.3b7f5869bc0dbp-32},
-    {0x1.08ae120b14498p-3, 0x1.5aafc1f7723fp-57, 0x1.08ae12p-3, 0x1.628930ad57e1p-32},
-    {0x1.1393cd0e4b53cp-3, -0x1.07c111d860b5fp-57, 0x1.1393cdp-3, 0x1.c96a777c1f771p-32},
-    {0x1.1e75780d014ep-3, -0x1.22bbab13b3431p-57, 0x1.1e7578p-3, 0x1.a029bf6ea22a7p-32},
-    {0x1.2952eb9130e98p-3, -0x1.ebf1823b12469p-58, 0x1.2952eb8p-3, 0x1.130e97c281cfcp-31},
-    {0x1.342c0063c1416p-3, 0x1.bb368b92f4b3ep-58, 0x1.342c008p-3, -0x1.c3ebe9c8992e9p-31},
-    {0x1.3f008f8ea808p-3, 0x1.217a0b7bb8c07p-58, 0x1.3f008f8p-3, 0x1.d50100485e82ep-32},
-    {0x1.49d0725f03c23p-3, -0x1.e296085930dc6p-57, 0x1.49d0728p-3, -0x1.07e1eebc52c11p-30},
-    {0x1.549b82672dd5ep-3, -0x1.0603745cfcc06p-57, 0x1.549b828p-3, -0x1.8d22a24180dd1p-31},
-    {0x1.5f619980c4337p-3, -0x1.165f626cdd52bp-60, 0x1.5f61998p-3, 0x1.8866dee9a09d9p-36},
-    {0x1.6a2291ceaa61bp-3, -0x1.fe0702b8a61dep-65, 0x1.6a2292p-3, -0x1.8aacf2803fc0ep-30},
-    {0x1.74de45bf01b7ap-3, -0x1.9e3fb1098703ep-60, 0x1.74de458p-3, 0x1.f80dbcf987014p-30},
-    {0x1.7f94900d189p-3, -0x1.61e519f71bb69p-60, 0x1.7f949p-3, 0x1.a311ffe9e1ae6p-32},
-    {0x1.8a454bc35044cp-3, 0x1.3807ee9b18239p-57, 0x1.8a454cp-3, -0x1.e57dd9d8ff023p-30},
-    {0x1.94f0543cf9c26p-3, -0x1.5920984586472p-60, 0x1.94f054p-3, 0x1.e7ce12fa9b7dap-30},
-    {0x1.9f9585282884bp-3, -0x1.8d1c0693ebc13p-57, 0x1.9f9585p-3, 0x1.4144254e5c7f3p-30},
-    {0x1.aa34ba877bd14p-3, -0x1.0c876a59e34ebp-58, 0x1.aa34ba8p-3, 0x1.def44f79bc4adp-33},
-    {0x1.b4cdd0b3de04dp-3, -0x1.6ffded4b3e5bp-66, 0x1.b4cdd08p-3, 0x1.9ef0267fe9002p-30},
-    {0x1.bf60a45e39cb3p-3, -0x1.1ce2962daae02p-60, 0x1.bf60a48p-3, -0x1.0e31a684738a6p-30},
-    {0x1.c9ed1291251b8p-3, -0x1.30a66a8adcaa5p-58, 0x1.c9ed128p-3, 0x1.1251b7d9eb32bp-31},
-    {0x1.d472f8b281d43p-3, -0x1.855988e7afc72p-57, 0x1.d472f88p-3, 0x1.940ea14f54ceep-30},
-    {0x1.def2348513d44p-3, 0x1.3f454e8368bbp-59, 0x1.def2348p-3, 0x1.44f5104fd153ap-33},
-    {0x1.e96aa42a0c71ap-3, 0x1.d3e3c06124b22p-59, 0x1.e96aa4p-3, 0x1.50638d0e9f1ep-30},
-    {0x1.f3dc26228b2dbp-3, -0x1.a83318fdec985p-57, 0x1.f3dc26p-3, 0x1.14596d4af99cep-30},
-    {0x1.fe469951138cp-3, -0x1.483221a90be76p-57, 0x1.fe46998p-3, -0x1.7763a02906443p-30},
-    {0x1.0454ee7d7bf88p-2, 0x1.8f676da15e4f6p-59, 0x1.0454ee8p-2, -0x1.4203bf9c26249p-33},
-    {0x1.0982e864dcb7fp-2, -0x1.0980c426255c5p-62, 0x1.0982e88p-2, -0x1.b23481010980cp-30},
-    {0x1.0ead2a662e38cp-2, 0x1.572813a593a03p-58, 0x1.0ead2a8p-2, -0x1.9d1c73ea8d7ecp-30},
-    {0x1.13d3a4bc59105p-2, -0x1.6dafd747777a9p-57, 0x1.13d3a48p-2, 0x1.e2c8826925029p-29},
-    {0x1.18f647d64b442p-2, 0x1.6f630029a46cep-58, 0x1.18f648p-2, -0x1.4da5def484e8p-29},
-    {0x1.1e15045791aa9p-2, 0x1.a70eb5e7235a5p-56, 0x1.1e15048p-2, -0x1.4372ab4b1e294p-29},
-    {0x1.232fcb18eb959p-2, -0x1.40d92b6be77e6p-58, 0x1.232fcbp-2, 0x1.8eb958ebf26d5p-30},
-    {0x1.28468d28d8c15p-2, -0x1.deb1e4e8a67dep-57, 0x1.28468dp-2, 0x1.46c60a6214e1bp-29},
-    {0x1.2d593bcc21825p-2, -0x1.0288d90e62a5ap-56, 0x1.2d593cp-2, -0x1.9ef3eda0511b2p-29},
-    {0x1.3267c87e592e1p-2, -0x1.958a8db4c52c9p-57, 0x1.3267c88p-2, -0x1.a6d1f32b151b7p-34},
-    {0x1.377224f25abbbp-2, -0x1.f15c436dcef0dp-57, 0x1.377225p-2, -0x1.b4a88a7c5710ep-31},
-    {0x1.3c784312bf9a3p-2, 0x1.95b976a49b7d5p-56, 0x1.3c7843p-2, 0x1.2bf9a3656e5dbp-30},
-    {0x1.417a150250bb8p-2, 0x1.69842b075f1d3p-56, 0x1.417a15p-2, 0x1.285dc2d308561p-33},
-    {0x1.46778d1c71d38p-2, -0x1.4dfb0d6dac033p-56, 0x1.46778dp-2, 0x1.c71d37ac813cap-30},
-    {0x1.4b709df586cc5p-2, 0x1.483fd179da374p-60, 0x1.4b709ep-2, -0x1.4f2675f5be017p-31},
-    {0x1.50653a5b5371bp-2, 0x1.bc63fed7bec88p-56, 0x1.50653a8p-2, -0x1.2564724873802p-29},
-    {0x1.5555555555555p-2, 0x1.5555555555555p-56, 0x1.5555558p-2, -0x1.5555555555555p-29},
-    {0x1.5a40e22517f03p-2, -0x1.27d6e2fe04c78p-58, 0x1.5a40e2p-2, 0x1.28bf8176c148fp-29},
-    {0x1.5f27d44683056p-2, -0x1.ca41bc31bfc54p-56, 0x1.5f27d48p-2, -0x1.cbe7d53948378p-29},
-    {0x1.640a1f70234b4p-2, 0x1.e62d477a0cc2dp-56, 0x1.640a1f8p-2, -0x1.fb96970ce95c4p-31},
-    {0x1.68e7b7936d61ep-2, -0x1.d4d029be9a868p-56, 0x1.68e7b78p-2, 0x1.36d61d8acbf59p-30},
-    {0x1.6dc090dcfb1c2p-2, -0x1.a18f86cce3cd9p-56, 0x1.6dc091p-2, -0x1.18271f3431f0ep-29},
-    {0x1.72949fb4c325ap-2, -0x1.6313ab9b5cf35p-57, 0x1.72949f8p-2, 0x1.a6192ce9cec54p-29},
-    {0x1.7763d8be4b0cp-2, 0x1.6ae99ca018926p-56, 0x1.7763d88p-2, 0x1.f258602d5d339p-29},
-    {0x1.7c2e30d8d3b63p-2, -0x1.692b0bec6a55cp-57, 0x1.7c2e31p-2, -0x1.39624e9692b0cp-29},
-    {0x1.80f39d1f80532p-2, 0x1.e9e1c43e74665p-56, 0x1.80f39dp-2, 0x1.f805327a78711p-30},
-    {0x1.85b412e977cc1p-2, 0x1.73a1c022c23d4p-58, 0x1.85b413p-2, -0x1.68833ee8c5e4p-30},
-    {0x1.8a6f87ca00c46p-2, 0x1.302ed3844128ap-60, 0x1.8a6f88p-2, -0x1.aff9dcfd9fa26p-29},
-    {0x1.8f25f19098352p-2, 0x1.f43c9db68b52cp-58, 0x1.8f25f18p-2, 0x1.0983521f43c9ep-30},
-    {0x1.93d7464902b04p-2, 0x1.b6cba945de425p-56, 0x1.93d7468p-2, -0x1.b7ea7dc9268adp-29},
-    {0x1.98837c3b5859cp-2, 0x1.09d28223012e3p-56, 0x1.98837cp-2, 0x1.dac2ce213a504p-29},
-    {0x1.9d2a89ec0ba5p-2, 0x1.c45163f29ef51p-60, 0x1.9d2a8ap-2, -0x1.3f45aff8eeba7p-30},
-    {0x1.a1cc661beae5ap-2, 0x1.9dfb418f4b51dp-59, 0x1.a1cc66p-2, 0x1.beae5a0cefda1p-30},
-    {0x1.a66907c81cc37p-2, -0x1.d57a2f43a8a9dp-56, 0x1.a66908p-2, -0x1.bf19e4baaf45fp-29},
-    {0x1.ab00662a17a17p-2, 0x1.844e6d4735a5p-56, 0x1.ab0066p-2, 0x1.50bd0bb089cdbp-29},
-    {0x1.af9278b79409bp-2, 0x1.76185ef37679ap-56, 0x1.af92788p-2, 0x1.bca04daec30bep-29},
-    {0x1.b41f37227a2dfp-2, 0x1.ae471051c6f99p-56, 0x1.b41f37p-2, 0x1.13d16fb5c8e21p-29},
-    {0x1.b8a69958ca909p-2, -0x1.cac16ad6368d1p-56, 0x1.b8a6998p-2, -0x1.39ab7bb9582d6p-29},
-    {0x1.bd28978481e6dp-2, 0x1.d91434784cbd7p-56, 0x1.bd28978p-2, 0x1.2079b5d914348p-32},
-    {0x1.c1a52a0b7848ep-2, 0x1.3f12a1743c338p-56, 0x1.c1a52ap-2, 0x1.6f091c9f8950cp-31},
-    {0x1.c61c498f3bc1p-2, 0x1.ead48fe92876ep-56, 0x1.c61c498p-2, 0x1.e77820f56a47fp-31},
-    {0x1.ca8deeece64fbp-2, 0x1.302420ae723dap-58, 0x1.ca8defp-2, -0x1.319b04ecfdbdfp-30},
-    {0x1.cefa133cef778p-2, -0x1.ce81bde26153cp-56, 0x1.cefa13p-2, 0x1.e77bbbc62fc84p-29},
-    {0x1.d360afd2f966p-2, -0x1.2e8aa0c9bc7a8p-59, 0x1.d360bp-2, -0x1.6834d004ba2a8p-29},
-    {0x1.d7c1be3d99ceap-2, 0x1.448bf03d86e2ep-56, 0x1.d7c1bep-2, 0x1.ecce7528917ep-29},
+    {0x1.fffd55599992bp-8, 0x1.3645194862d0dp-64, 0x1.fffd558p-8, -0x1.33336a764dd73p-35},
+    {0x1.fff5559997df9p-7, -0x1.b57bb5ea29efp-61, 0x1.fff5558p-7, 0x1.997df892a1128p-35},
+    {0x1.7fee010324732p-6, 0x1.4b49cd722f571p-64, 0x1.7fee01p-6, 0x1.923990296939bp-37},
+    {0x1.ffd559992b1dep-6, 0x1.4182fe0b9c11p-61, 0x1.ffd5598p-6, 0x1.92b1de28305fcp-34},
+    {0x1.3fd65bd6f8a56p-5, -0x1.687edd263d5a2p-61, 0x1.3fd65cp-5, -0x1.483ad50b43f6fp-32},
+    {0x1.7fb8102f83cfcp-5, -0x1.bdbd78960e659p-59, 0x1.7fb81p-5, 0x1.7c1e7dc84850fp-32},
+    {0x1.bf8dcda38ff05p-5, 0x1.d41d3c0b8b9c8p-59, 0x1.bf8dcd8p-5, 0x1.1c7f82ba83a78p-32},
+    {0x1.ff55997e030d7p-5, 0x1.64d564a8d9aa3p-63, 0x1.ff55998p-5, -0x1.fcf28fa6caa6dp-37},
+    {0x1.1f86bd62f4035p-4, -0x1.08433dcdad6ffp-58, 0x1.1f86bd8p-4, -0x1.d0bfcb4210cf7p-32},
+    {0x1.3f59bd3e4887dp-4, -0x1.2841ca4ac3dadp-58, 0x1.3f59bdp-4, 0x1.f2443e5af7c6bp-31},
+    {0x1.5f22d1ed9a64fp-4, 0x1.c2103efc8dec9p-58, 0x1.5f22d2p-4, -0x1.2659b08f7bf04p-32},
+    {0x1.7ee10247fb094p-4, -0x1.f65ff7530c249p-59, 0x1.7ee1028p-4, -0x1.c027b61f65ff7p-31},
+    {0x1.9e93567d236dep-4, 0x1.c9ce422ed1489p-58, 0x1.9e93568p-4, -0x1.6e490c6c637bap-35},
+    {0x1.be38d8334b5cp-4, 0x1.f74011f3b6cd3p-58, 0x1.be38d8p-4, 0x1.9a5ae03ee8024p-31},
+    {0x1.ddd092a49f02ap-4, 0x1.4618f357fe2f7p-59, 0x1.ddd0928p-4, 0x1.24f81514618f3p-31},
+    {0x1.fd5992bc4b835p-4, -0x1.fa84a9b880414p-63, 0x1.fd59928p-4, 0x1.e25c1a7e057b5p-31},
+    {0x1.0e6973998da48p-3, 0x1.708a564faf9d7p-60, 0x1.0e69738p-3, 0x1.98da480b8452bp-31},
+    {0x1.1e1dd055cd972p-3, -0x1.3d1f36c13b7fap-57, 0x1.1e1dd08p-3, -0x1.51934727a3e6ep-30},
+    {0x1.2dc968e6e0d62p-3, 0x1.004ee5739e25cp-57, 0x1.2dc969p-3, -0x1.91f29dbfec46ap-31},
+    {0x1.3d6bc7b108c25p-3, 0x1.00cd3564d3341p-61, 0x1.3d6bc78p-3, 0x1.88461282019a7p-30},
+    {0x1.4d04783618c72p-3, -0x1.541db1fad48b6p-60, 0x1.4d0478p-3, 0x1.b0c638faaf894p-30},
+    {0x1.5c93072279c71p-3, -0x1.ae8e5f176524ap-57, 0x1.5c9307p-3, 0x1.13ce384a2e342p-30},
+    {0x1.6c170259e21f8p-3, -0x1.3998b2795e1bp-62, 0x1.6c17028p-3, -0x1.30ef04013998bp-30},
+    {0x1.7b8ff903bf776p-3, 0x1.93f1a61986fd4p-58, 0x1.7b8ff9p-3, 0x1.dfbbb193f1a62p-34},
+    {0x1.8afd7b974fabbp-3, 0x1.a917ca3624e69p-57, 0x1.8afd7b8p-3, 0x1.74fabb6a45f29p-31},
+    {0x1.9a5f1be766507p-3, 0x1.1e7371c3826cbp-57, 0x1.9a5f1cp-3, -0x1.899af8b863239p-31},
+    {0x1.a9b46d2ddc5e4p-3, -0x1.3efb0c2f3ebedp-57, 0x1.a9b46dp-3, 0x1.6ee2f1d8209e8p-30},
+    {0x1.b8fd0416a7c92p-3, 0x1.5e247987d2556p-57, 0x1.b8fd04p-3, 0x1.6a7c9257891e6p-31},
+    {0x1.c83876ca98e15p-3, 0x1.f19daa20f51cfp-57, 0x1.c83877p-3, -0x1.ab38f541cc4acp-30},
+    {0x1.d7665cf9bb828p-3, 0x1.fd4f3f4b547cap-57, 0x1.d7665dp-3, -0x1.911f5e02b0c0bp-33},
+    {0x1.e6864fe55a3dp-3, 0x1.ac6c889d810a8p-57, 0x1.e6865p-3, -0x1.aa5c2f94e4ddep-31},
+    {0x1.f597ea69a1c86p-3, -0x1.d94e51c4f71acp-60, 0x1.f597ea8p-3, -0x1.65e37a0eca729p-31},
+    {0x1.024d6483719acp-2, 0x1.3269f68970d98p-57, 0x1.024d648p-2, 0x1.b8cd613269f69p-33},
+    {0x1.09c744f539be5p-2, -0x1.8b52622d0af02p-57, 0x1.09c745p-2, -0x1.58c83662d4989p-31},
+    {0x1.1139667b93944p-2, 0x1.e8883072a2179p-58, 0x1.1139668p-2, -0x1.1b1aef85ddf3ep-32},
+    {0x1.18a399e6b4846p-2, -0x1.de4beb4a52f5fp-61, 0x1.18a39ap-2, -0x1.94b7ba03bc97dp-30},
+    {0x1.2005b0e9757cp-2, 0x1.395f3beda0cd3p-56, 0x1.2005b1p-2, -0x1.68a83fb1a831p-30},
+    {0x1.275f7e1cf7f64p-2, -0x1.255527ae29722p-57, 0x1.275f7ep-2, 0x1.cf7f63db555b1p-30},
+    {0x1.2eb0d5041755cp-2, 0x1.5006e07e8b223p-57, 0x1.2eb0d5p-2, 0x1.05d570a803704p-32},
+    {0x1.35f98a0ea650ep-2, -0x1.c5ef2f6ab7d74p-59, 0x1.35f98ap-2, 0x1.d4ca1be3a10d1p-31},
+    {0x1.3d39729c7841dp-2, -0x1.c979e949173efp-58, 0x1.3d39728p-2, 0x1.c7841ce368617p-30},
+    {0x1.4470650036407p-2, 0x1.139a81c7cc37fp-56, 0x1.447065p-2, 0x1.b203a2735039p-37},
+    {0x1.4b9e3881fffc7p-2, 0x1.f7d3949e640e8p-56, 0x1.4b9e388p-2, 0x1.fffc77df4e528p-34},
+    {0x1.52c2c561d8609p-2, -0x1.3a0a54acbc464p-56, 0x1.52c2c58p-2, -0x1.e279f74e82953p-30},
+    {0x1.59dde4d9de193p-2, 0x1.88acdd4e322d8p-56, 0x1.59dde5p-2, -0x1.310f364eea645p-29},
+    {0x1.60ef7120502a9p-2, 0x1.751fe0fdff786p-56, 0x1.60ef71p-2, 0x1.028154aea3fc2p-29},
+    {0x1.67f745695ed14p-2, 0x1.352949665744p-56, 0x1.67f7458p-2, -0x1.6a12ebb2b5adap-30},
+    {0x1.6ef53de8c8fbp-2, -0x1.d5e3ebcaa0633p-59, 0x1.6ef53ep-2, -0x1.7370500eaf1f6p-30},
+    {0x1.75e937d346b38p-2, -0x1.85f912553becap-56, 0x1.75e938p-2, -0x1.65ca6430bf225p-29},
+    {0x1.7cd3115fc0f16p-2, 0x1.e67f25814e1dcp-64, 0x1.7cd3118p-2, -0x1.01f874ffc3302p-29},
+    {0x1.83b2a9c8573e6p-2, -0x1.566fbb33b2805p-56, 0x1.83b2aap-2, -0x1.bd460d2acdf76p-29},
+    {0x1.8a87e14b33c39p-2, -0x1.881859d32dbebp-56, 0x1.8a87e18p-2, -0x1.a661e3b1030b4p-29},
+    {0x1.9152992b2e51cp-2, 0x1.561292552a603p-57, 0x1.915299p-2, 0x1.59728e1561292p-29},
+    {0x1.9812b3b03f0a5p-2, 0x1.412330175e8f4p-57, 0x1.9812b38p-2, 0x1.81f852941233p-29},
+    {0x1.9ec81427c159ep-2, 0x1.443f094ce8755p-56, 0x1.9ec814p-2, 0x1.3e0acf2887e13p-29},
+    {0x1.a5729ee488037p-2, 0x1.c43fa1fdd445bp-57, 0x1.a5729fp-2, -0x1.b77fc8c7780bcp-30},
+    {0x1.ac12393ec304ep-2, -0x1.14e7f323518a6p-56, 0x1.ac1239p-2, 0x1.f61826dd6301ap-29},
+    {0x1.b2a6c993b829ep-2, -0x1.92182a20b9da8p-57, 0x1.b2a6c98p-2, 0x1.3b829dcdbcfacp-30},
+    {0x1.b93037454f2ccp-2, 0x1.c894ec397f42dp-61, 0x1.b930378p-2, -0x1.d58699fe376b1p-29},
+    {0x1.bfae6ab9724dep-2, -0x1.4803a534ea5cdp-57, 0x1.bfae6a8p-2, 0x1.cb926eeb7fc5bp-29},
+    {0x1.c6214d5944548p-2, -0x1.f497b150faa8fp-58, 0x1.c6214d8p-2, -0x1.35dd5c0fa4bd9p-29},
+    {0x1.cc88c9902cf45p-2, 0x1.3fa437acd1669p-56, 0x1.cc88c98p-2, 0x1.02cf454fe90dfp-30},
+    {0x1.d2e4cacabc9adp-2, 0x1.a4dd6ad9af90ep-56, 0x1.d2e4cbp-2, -0x1.aa1b294b6452ap-29},
+    {0x1.d9353d7568af3p-2, 0x1.944a3b887196cp-56, 0x1.d9353d8p-2, -0x1.52ea1935dae24p-31},
+    {0x1.df7a0efb2156bp-2, -0x1.80cd73b29a0c5p-57, 0x1.df7a0fp-2, -0x1.37aa54c066b9ep-32},
+    {0x1.e5b32dc3c1d4fp-2, -0x1.a634608a8e596p-56, 0x1.e5b32ep-2, -0x1.e1f158b4c68c1p-29},
+    {0x1.ebe089325ca63p-2, 0x1.05f8bcd507cddp-56, 0x1.ebe089p-2, 0x1.92e531a0bf17ap-29},
+    {0x1.f20211a36475ep-2, -0x1.6e03fa046b469p-56, 0x1.f202118p-2, 0x1.1b23aed23f80cp-29},
+    {0x1.f817b86ab317fp-2, -0x1.e1c6b43908b4bp-56, 0x1.f817b88p-2, -0x1.54ce817871ad1p-30},
+    {0x1.fe216fd16fb12p-2, -0x1.036a3a955aa7ep-56, 0x1.fe217p-2, -0x1.748277206d475p-29},
+    {0x1.020f9589ea9dap-1, -0x1.2ec8d5fdcfa0ap-57, 0x1.020f958p-1, 0x1.3d53b3da26e54p-30},
+    {0x1.05086f2f6d4b7p-1, -0x1.8a0a7d907e654p-55, 0x1.05086fp-1, 0x1.7b6a5b4ebeb05p-28},
+    {0x1.07fb3f66deaeap-1, 0x1.07c35ff2e20cp-56, 0x1.07fb3f8p-1, -0x1.921515df0794p-29},
+    {0x1.0ae80133b8541p-1, 0x1.61481220cb727p-56, 0x1.0ae801p-1, 0x1.9dc2a09614812p-28},
+    {0x1.0dceb00df881dp-1, -0x1.3a4f0cf5db5b9p-55, 0x1.0dcebp-1, 0x1.bf103962d8798p-30},
+    {0x1.10af47e0bf61p-1, 0x1.42982fb5e7092p-55, 0x1.10af48p-1, -0x1.f409efaf59f41p-29},
+    {0x1.1389c508dff41p-1, -0x1.ee73cbecbb8acp-56, 0x1.1389c5p-1, 0x1.1bfe8184630dp-30},
+    {0x1.165e245365733p-1, 0x1.94627b422684p-55, 0x1.165e248p-1, -0x1.64d4664d73b09p-28},
+    {0x1.192c62fc0dab9p-1, 0x1.f90e211ca7939p-56, 0x1.192c63p-1, -0x1.f92a3606f1deep-32},
+    {0x1.1bf47eabb8f95p-1, 0x1.2221cd286d06p-55, 0x1.1bf47e8p-1, 0x1.5dc7caa44439ap-28},
+    {0x1.1eb67576d077p-1, -0x1.f507792efd92cp-58, 0x1.1eb6758p-1, -0x1.25f1201f50779p-30},
+    {0x1.217245dba2f99p-1, -0x1.eb4d8aa30842bp-55, 0x1.217246p-1, -0x1.22e833bd69b15p-28},
+    {0x1.2427eec0b9701p-1, -0x1.0b7705ca58c92p-55, 0x1.2427efp-1, -0x1.fa347fa16ee0cp-28},
+    {0x1.26d76f73233c7p-1, 0x1.be915d84d03c1p-57, 0x1.26d76f8p-1, -0x1.9b9871c82dd45p-30},
+    {0x1.2980c7a4bb18bp-1, -0x1.abe42e22c7e31p-55, 0x1.2980c78p-1, 0x1.25d8c54a837a4p-28},
+    {0x1.2c23f76a651a5p-1, -0x1.60b29de449143p-55, 0x1.2c23f78p-1, -0x1.59ae5b582ca78p-29},
+    {0x1.2ec0ff3a46647p-1, 0x1.e3c09d48d394cp-55, 0x1.2ec0ffp-1, 0x1.d23323bc7813bp-28},
+    {0x1.3157dfe9f715bp-1, 0x1.ff15b5983ffc1p-56, 0x1.3157ep-1, -0x1.608ea4c01d495p-29},
+    {0x1.33e89aacaefd2p-1, -0x1.adf21f5fa0d51p-57, 0x1.33e89a8p-1, 0x1.6577e8f2906fp-28},
+    {0x1.367331116da01p-1, 0x1.6b1b2bf45b829p-58, 0x1.367331p-1, 0x1.16da010b58d96p-29},
+    {0x1.38f7a5011e16ap-1, 0x1.baf50c4c3d9a8p-57, 0x1.38f7a5p-1, 0x1.1e16a1baf50c5p-33},
+    {0x1.3b75f8bcb742dp-1, 0x1.b64af057bc6d7p-55, 0x1.3b75f88p-1, 0x1.e5ba16b6c95e1p-28},
+    {0x1.3dee2edb58e39p-1, 0x1.b277653212cd5p-55, 0x1.3dee2fp-1, -0x1.2538e349b1136p-28},
+    {0x1.40604a4866019p-1, -0x1.4d03a0919d28ep-56, 0x1.40604a8p-1, -0x1.bccff394d03a1p-28},
+    {0x1.42cc4e419d314p-1, -0x1.a8d0e81f11ca5p-58, 0x1.42cc4e8p-1, -0x1.f3167606a343ap-28},
+    {0x1.45323e552f228p-1, 0x1.39d5832bf78fbp-56, 0x1.45323e8p-1, -0x1.5686ebec62a7dp-28},
+    {0x1.47921e5fd3f28p-1, -0x1.93bc4b4320b7fp-55, 0x1.47921e8p-1, -0x1.01606c3277897p-28},
+    {0x1.49ebf28adfb2p-1, -0x1.03884bc1e3d8p-57, 0x1.49ebf28p-1, 0x1.5bf63fdf8ef68p-30},
+    {0x1.4c3fbf4a568f3p-1, 0x1.f0935b1975b3p-55, 0x1.4c3fbf8p-1, -0x1.ad4b8641ed94ap-28},
+    {0x1.4e8d895b010dcp-1, 0x1.a4855a4ca6661p-57, 0x1.4e8d898p-1, -0x1.27f791f2dbd53p-28},
+    {0x1.50d555c080b5ap-1, -0x1.9fff44a161ee2p-55, 0x1.50d556p-1, -0x1.fbfa5333ffe89p-28},
+    {0x1.531729c3659d8p-1, 0x1.3a2d6d778eb42p-55, 0x1.53172ap-1, -0x1.e4d313d8ba525p-28},
+    {0x1.55530aef45326p-1, 0x1.cbeef3e593513p-55, 0x1.55530bp-1, -0x1.0bacd98d0443p-29},
+    {0x1.5788ff10d2998p-1, 0x1.ba462ece9151cp-55, 0x1.5788ffp-1, 0x1.0d29986e918bbp-29},
+    {0x1.59b90c33f9086p-1, 0x1.a04cc0407cfaap-57, 0x1.59b90cp-1, 0x1.9fc8430d0266p-28},
+    {0x1.5be338a1f8694p-1, 0x1.504145ba2f24ep-56, 0x1.5be3388p-1, 0x1.0fc34a1504146p-28},
+    {0x1.5e078adf84a07p-1, -0x1.c1ba5efb5987fp-55, 0x1.5e078bp-1, -0x1.03dafcb8374bep-28},
+    {0x1.602609aae7c22p-1, 0x1.bb6a2e353e7ddp-57, 0x1.6026098p-1, 0x1.573e110ddb517p-28},
+    {0x1.623ebbfa2786dp-1, 0x1.d0c8d562bebc3p-55, 0x1.623ebcp-1, -0x1.761e4a2f372aap-31},
+    {0x1.6451a8f92e46bp-1, 0x1.a3129a46f1526p-55, 0x1.6451a9p-1, -0x1.b46e525ced65cp-31},
+    {0x1.665ed807f7c33p-1, 0x1.779fbb13b377ep-57, 0x1.665ed8p-1, 0x1.fdf0cc5de7eecp-31},
+    {0x1.686650b8c2015p-1, 0x1.9fa72eaddbf64p-57, 0x1.6866508p-1, 0x1.c6100a8cfd397p-28},
+    {0x1.6a681ace42748p-1, 0x1.0c58f620a7f7ep-55, 0x1.6a681bp-1, -0x1.8dec5bde74e14p-28},
+    {0x1.6c643e39dfb64p-1, 0x1.4c84a9faebdafp-55, 0x1.6c643ep-1, 0x1.cefdb22990954p-28},
+    {0x1.6e5ac319f003ep-1, -0x1.d09b2c3dd77b9p-55, 0x1.6e5ac3p-1, 0x1.9f003d8bd934fp-29},
+    {0x1.704bb1b7fcb81p-1, 0x1.0328be4a6f1eep-55, 0x1.704bb18p-1, 0x1.bfe5c0a06517dp-28},
+    {0x1.723712870af41p-1, 0x1.d6ae1b9d5bcd6p-55, 0x1.7237128p-1, 0x1.c2bd05d6ae1bap-31},
+    {0x1.741cee21e9a6cp-1, 0x1.792e9a371f387p-55, 0x1.741ceep-1, 0x1.0f4d362f25d34p-28},
+    {0x1.75fd4d49851fcp-1, 0x1.7b9365d73fdafp-56, 0x1.75fd4d8p-1, -0x1.b3d701e846c9ap-28},
+    {0x1.77d838e34057cp-1, 0x1.876b0daf91c74p-56, 0x1.77d839p-1, -0x1.cbfa83cf129e5p-29},
+    {0x1.79adb9f754151p-1, 0x1.c3bf40453145fp-55, 0x1.79adbap-1, -0x1.157d5d1e205fep-30},
+    {0x1.7b7dd9af34108p-1, -0x1.ea21391d6eb7dp-57, 0x1.7b7dd98p-1, 0x1.79a083f0aef63p-28},
+    {0x1.7d48a153fa3b8p-1, 0x1.0d80bd6cde9e8p-57, 0x1.7d48a18p-1, -0x1.602e23f793fa1p-28},
+    {0x1.7f0e1a4cd846ep-1, 0x1.16f7f04022c64p-56, 0x1.7f0e1a8p-1, -0x1.993dc8ee9081p-28},
+    {0x1.80ce4e1d8f85p-1, 0x1.56616925c0ecfp-56, 0x1.80ce4ep-1, 0x1.d8f8502acc2d2p-29},
+    {0x1.82894664ef419p-1, -0x1.76a25c71d7fbp-55, 0x1.8289468p-1, -0x1.b10be75da8972p-29},
+    {0x1.843f0cdb59a51p-1, 0x1.8bc8bd1766b1dp-55, 0x1.843f0dp-1, -0x1.2532d74e86e86p-28},
+    {0x1.85efab514f394p-1, 0x1.5618caf8a4f11p-55, 0x1.85efab8p-1, -0x1.758635d53ce6ap-28},
 };
 // clang-format on
 
@@ -315,8 +351,8 @@ constexpr Power2 tanh_table[93] = {
 constexpr double exp_error = 0x1.a2p-68;   // > 2^-67.3 1.0028
 constexpr double cosh_error = 0x1.82p-68;  // > 2^-67.4 1.0028
 constexpr double sinh_error = 0x1.8000000000006p-67;  // > 2^-66.57
-constexpr double tanh_error = 0x1.a000000000006p-67;  // > 2^-66.7
-constexpr double tanh_exp_error = 0x1.f800000000008p-68;  // > 2^-67.07
+constexpr double tanh_error = 0x1.7000000000006p-66;      // > 2^-65.54
+constexpr double tanh_exp_error = 0x1.a000000000006p-68;  // > 2^-67.3
 
 constexpr std::uint64_t magnitude_mask = ~(std::uint64_t{1} << 63);
 constexpr std::uint64_t infinity_bits = std::uint64_t{0x7FF} << 52;
@@ -576,30 +612,39 @@ namespace {
     return true;
 }
 
-// tanh x for 2^-27 <= x < 0.5, from t = tanh a (tanh_table) by the sum
-// rule with numerator and denominator divided by cosh a:
-//   tanh(a + r) = N / D, N = t cosh r + sinh r, D = cosh r + t sinh r.
-// Both are made like combine()'s results: N = t + r + [t (cosh r - 1) +
-// r_lo + (sinh r - r)] (|t| >= |r| for k != 0, and t = 0 for k = 0), D =
-// 1 + t r + [(cosh r - 1) + t (r_lo + sinh r - r)], t r from the exact
-// product of the heads; N within 2^-67.2 of it (the worst, k = 1, where
-// t <= 2N), D within 2^-68.5. The quotient's low part: q_hi = N_hi / D_hi
-// within 2^-51, and the rest (N - q_hi D) / D_hi: of q_hi D_hi = (q_head +
-// q_tail)(d_head + d_tail) the first three partial products are exact (26
-// by 26 and 26 by 27 bits) and N_hi - q_head d_head is exact (they agree
-// to 2^-24); the other roundings are below 2^-77 of N, and dividing by
-// D_hi for D costs 2^-52 of the rest: below 2^-75 of q. In all < 2^-66.7.
+// tanh x for 2^-27 <= x < 1, from t = tanh a (tanh_table), a = k/128 the
+// nearest multiple of 1/128 (tanh needs no powers of two: r = x - a is
+// exact, |r| <= rho = 2^-8 (1 + 2^-44)), by the sum rule with numerator and
+// denominator divided by cosh a:
+//   tanh(a + r) = N / D, N = t cosh r + sinh r, D = cosh r + t sinh r,
+// N = t + r + [t (cosh r - 1) + (sinh r - r)] (|t| >= |r| for k != 0, and
+// t = 0 for k = 0), D = 1 + t r + [(cosh r - 1) + t (sinh r - r)], t r from
+// the exact product of the heads. Errors: cosh r - 1 (<= 2^-17) evaluated
+// within 3.01 u of it, 2^-68.4, sinh r - r (<= 2^-26.58) within 4.01 u,
+// 2^-77.6; the Taylor remainders below 2^-79; each sum and product of the
+// brackets within u of it. Relative to N, at k = 1 where t <= 2N and
+// N >= 2^-8.0002: 2 2^-68.4 + 3 2^-69 + 2^-70.6 + 2^-69.6 < 2^-66.0; to D,
+// 2^-67.4. The quotient's low part: q_hi = N_hi / D_hi within 2^-51, and
+// the rest (N - q_hi D) / D_hi: of q_hi D_hi = (q_head + q_tail)(d_head +
+// d_tail) the first three partial products are exact (26 by 26 and 26 by
+// 27 bits) and N_hi - q_head d_head is exact (they agree to 2^-24); the
+// other roundings are below 2^-77 of N, and dividing by D_hi for D costs
+// 2^-52 of the rest: below 2^-75 of q. In all < 2^-65.54.
 [[gnu::always_inline]] inline void tanh_small(double ax, FastResult& f)
 {
-    const Reduced q = reduce(ax);  // k <= 92
-    const Power2& t = tanh_table[q.k];
+    constexpr double shift = 0x1.8p52;
+    const double kd = (ax * 128.0 + shift) - shift;
+    const double r = ax - kd * 0x1p-7;  // exact: both multiples of 2^-61
+    const Power2& t = tanh_table[static_cast<int>(kd)];  // kd <= 128
+    const double z = r * r;
+    const double even = z * (0.5 + z * (c4 + z * c6));
+    const double odd = r * z * (c3 + z * (c5 + z * c7));
+    const double r_head = head(r), r_tail = r - r_head;
     double n_hi, n_lo, d_hi, d_lo, e;
-    fast_two_sum(t.hi, q.r_hi, n_hi, e);
-    fast_two_sum(n_hi, e + ((t.lo + (q.r_lo + q.odd)) + t.hi * q.even), n_hi, n_lo);
-    fast_two_sum(1.0, t.head * q.r_head, d_hi, e);  // the product is exact
-    fast_two_sum(d_hi,
-                 e + ((t.head * q.r_tail + t.rest * q.r_hi) + (q.even + t.hi * (q.r_lo + q.odd))),
-                 d_hi, d_lo);
+    fast_two_sum(t.hi, r, n_hi, e);
+    fast_two_sum(n_hi, e + ((t.lo + odd) + t.hi * even), n_hi, n_lo);
+    fast_two_sum(1.0, t.head * r_head, d_hi, e);  // the product is exact
+    fast_two_sum(d_hi, e + ((t.head * r_tail + t.rest * r) + (even + t.hi * odd)), d_hi, d_lo);
     const double inverse = 1.0 / d_hi;
     const double q_hi = n_hi * inverse;
     const double q_head = head(q_hi), q_tail = q_hi - q_head;
@@ -610,14 +655,14 @@ namespace {
     f.lo = residual * inverse;
 }
 
-// tanh x = 1 - 2/(e^2x + 1), for 0.5 <= x <= 19.5, where 2/(e^2x + 1) is
-// at most 1.164 tanh x: the relative error of e^2x (exp's bound) and of the
-// quotient's low part (below 2^-75, as in tanh_small) pass on to tanh x
-// at most 1.164 times, below tanh's bound.
+// tanh x = 1 - 2/(e^2x + 1), for 1 <= x < 6, where 2/(e^2x + 1) is at most
+// 0.314 tanh x: the relative error of e^2x (exp's bound, 2^-67.3) and of
+// the quotient's low part (below 2^-75, as in tanh_small) pass on to tanh x
+// at most 0.314 times.
 [[gnu::always_inline]] inline void tanh_from_exp(double ax, FastResult& f)
 {
     FastResult e;
-    exp_kernel(ax + ax, e);  // 1 <= 2 ax <= 39, so 1 <= m <= 57
+    exp_kernel(ax + ax, e);  // 2 <= 2 ax < 12, so 2 <= m <= 17
     // e^2x + 1 = 2^m (d_hi + d_lo); e.hi >= 0.997 > 2^-m.
     const double unit = power_of_two(-e.exponent);
     double d_hi, d_e;
@@ -632,7 +677,7 @@ namespace {
     const double residual = ((((1.0 - g_head * dh_head) - g_head * dh_tail) - g_tail * dh_head) -
                              g_tail * dh_tail) - g_hi * d_lo;
     const double g_lo = residual * g_hi;
-    // 1 - 2^(1-m) (g_hi + g_lo), where 2^(1-m) g_hi <= 0.54 (exact scaling).
+    // 1 - 2^(1-m) (g_hi + g_lo), where 2^(1-m) g_hi <= 0.24 (exact scaling).
     const double scale = unit + unit;
     double t_e;
     fast_two_sum(1.0, -(g_hi * scale), f.hi, t_e);
@@ -644,7 +689,7 @@ namespace {
     const double ax = __builtin_fabs(x);
     if (!(ax >= 0x1p-27 && ax <= 19.5))
         return false;
-    if (ax < 0.5) {
+    if (ax < 1.0) {
         tanh_small(ax, f);
         f.bound = f.hi * tanh_error;
     } else if (ax < 6.0) {

@@ -183,13 +183,16 @@ const Range ranges[] = {
     {"tanh", -19.5, 19.5, false},
     {"tanh", -0.05, 0.05, false},
     {"tanh", 0x1p-27, 0x1p-7, true},
-    {"tanh", 0.45, 0.55, false},      // from the table of tanh a to e^2x
+    {"tanh", 0.9, 1.1, false},        // from the table of tanh a to e^2x
     {"tanh", 5.9, 6.1, false},        // to 2/(e^2x + 1) in plain doubles
 };
 
 TEST(FastExp, BoundHoldsOnRandomOperands)
 {
-    ASSERT_TRUE(quelbin::crmath::fast_step_usable());
+    // The bounds assume rounding to nearest in hardware (not on soft-float
+    // ARM, where every result comes from the slow step).
+    if (!quelbin::crmath::fast_step_usable())
+        GTEST_SKIP() << "no fast step here";
     std::mt19937_64 generator(20270103);
     for (const Range& range : ranges) {
         const Function& f = function_named(range.function);
@@ -210,6 +213,7 @@ TEST(FastExp, BoundHoldsOnRandomOperands)
         }
         // A bound far above the errors met would make the step undecided
         // more often than it need be.
+        // QB_SHOW_RATIOS=1 shows how close each range comes to its bound.
         if (std::getenv("QB_SHOW_RATIOS"))
             std::printf("%s [%g, %g]: worst error %.3f of the bound\n", range.function, range.low,
                         range.high, worst);
@@ -255,6 +259,8 @@ void check_shortcut(const Function& f, double x);
 
 TEST(FastExp, WorstCases)
 {
+    if (!quelbin::crmath::fast_step_usable())
+        GTEST_SKIP() << "no fast step here";
     for (const Function& f : functions) {
         const std::vector<double> operands = worst_cases(f.name);
         ASSERT_GT(operands.size(), 1000u) << f.name << ": worst cases not read";

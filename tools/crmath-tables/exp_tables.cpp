@@ -71,11 +71,11 @@ int main()
     }
     std::printf("};\n");
 
-    // tanh(k ln2/128) for 0 <= k <= 92 (the operands of tanh below 0.5), in
-    // the same four parts.
-    std::printf("constexpr Power2 tanh_table[93] = {\n");
-    for (int k = 0; k <= 92; ++k) {
-        mpfr_mul_ui(v, ln2, k, MPFR_RNDN);
+    // tanh(k/128) for 0 <= k <= 128 (the operands of tanh below 1), in the
+    // same four parts.
+    std::printf("constexpr Power2 tanh_table[129] = {\n");
+    for (int k = 0; k <= 128; ++k) {
+        mpfr_set_ui(v, k, MPFR_RNDN);
         mpfr_div_ui(v, v, 128, MPFR_RNDN);
         mpfr_tanh(v, v, MPFR_RNDN);
         const double hi = round_to(v, 53, MPFR_RNDN);
