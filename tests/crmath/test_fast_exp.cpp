@@ -305,6 +305,28 @@ void check_shortcut(const Function& f, double x)
     }
 }
 
+// In the directed modes no fast step runs: each routine's result on the
+// operands of its fast step is the slow step's.
+TEST(FastExp, DirectedModesTakeTheSlowStep)
+{
+    const Routine slow[] = {quelbin::crmath::accurate_exp, quelbin::crmath::accurate_sinh,
+                            quelbin::crmath::accurate_cosh, quelbin::crmath::accurate_tanh};
+    std::mt19937_64 generator(7);
+    for (int i = 0; i < 4; ++i) {
+        const Function& f = functions[i];
+        for (int n = 0; n < 200; ++n) {
+            volatile double x = std::uniform_real_distribution<double>(-19.0, 19.0)(generator);
+            for (int m = 1; m < 4; ++m) {
+                std::fesetround(modes[m]);
+                const double got = f.routine(x), expected = slow[i](x);
+                std::fesetround(FE_TONEAREST);
+                ASSERT_EQ(bits(got), bits(expected))
+                    << f.name << "(" << std::hexfloat << x << ") in mode " << m;
+            }
+        }
+    }
+}
+
 double next_up(double x) { return std::nextafter(x, INFINITY); }
 double next_down(double x) { return std::nextafter(x, -INFINITY); }
 
