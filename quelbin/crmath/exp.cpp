@@ -348,9 +348,9 @@ constexpr Power2 tanh_table[129] = {
 // The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50;
 // those of exp and cosh also times 1.0028, as they multiply 2^(j/128) or
 // cosh a, not the result.
-constexpr double exp_error = 0x1.a2p-68;   // > 2^-67.3 1.0028
-constexpr double cosh_error = 0x1.82p-68;  // > 2^-67.4 1.0028
-constexpr double sinh_error = 0x1.8000000000006p-67;  // > 2^-66.57
+constexpr double exp_error = 0x1.a2p-68;                  // > 1.0028 2^-67.3
+constexpr double cosh_error = 0x1.82p-68;                 // > 1.0028 2^-67.4
+constexpr double sinh_error = 0x1.8000000000006p-67;     // > 2^-66.57
 constexpr double tanh_error = 0x1.7000000000006p-66;      // > 2^-65.54
 constexpr double tanh_exp_error = 0x1.a000000000006p-68;  // > 2^-67.3
 
