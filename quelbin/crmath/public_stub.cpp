@@ -4,12 +4,8 @@
 // written; removed when they are in.
 #include "crmath.h"
 namespace quelbin::crmath {
-double exp(double x) { return accurate_exp(x); }
 double log(double x) { return accurate_log(x); }
 double log10(double x) { return accurate_log10(x); }
-double sinh(double x) { return accurate_sinh(x); }
-double cosh(double x) { return accurate_cosh(x); }
-double tanh(double x) { return accurate_tanh(x); }
 double atan(double x) { return accurate_atan(x); }
 double atan2(double y, double x) { return accurate_atan2(y, x); }
 }
