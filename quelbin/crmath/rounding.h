@@ -12,7 +12,10 @@ namespace quelbin::crmath {
 // every result comes from the integer step. The two sums below are made at
 // run time (the operand is read through a volatile): 1 + 0.75 ulp rounds up
 // and -1 - 0.75 ulp rounds down, to nearest, and in no other mode both.
-inline bool fast_step_usable()
+// (Cheaper than reading the mode from a control register: x86's stmxcsr
+// alone takes 14 cycles on some processors.) Static, as decided() is, so
+// that each file has its own copy and no symbol of the library names them.
+static inline bool fast_step_usable()
 {
 #if defined(__arm__) && defined(__SOFTFP__)
     return false;
@@ -32,7 +35,7 @@ inline bool fast_step_usable()
 // alike decide every value between them. The bound is enlarged by 2^-12 of
 // itself, which covers the rounding of lo -+ bound, at most
 // 2^-53 (|lo| + bound) <= 2^-12.9 bound.)
-inline bool decided(double hi, double lo, double bound, double& result)
+static inline bool decided(double hi, double lo, double bound, double& result)
 {
     const double margin = bound + bound * 0x1p-12;
     const double below = hi + (lo - margin), above = hi + (lo + margin);
