@@ -276,61 +276,60 @@ double rounded(const double& hi, const double& lo, bool negative)
 // b = s / c the point of t's bucket, formed as (nh + nl) / (dh + dl), and
 // end here: atan(t) = atan(b) + atan(q).
 //
-// The error bound (absolute, each term relative to |q| or to A = |atan(b)|;
+// The error bound (absolute, each term relative to |q| or to A = atan(b);
 // u = 2^-53 is the unit roundoff):
 //  - atan(b) as hi + lo: lo is rounded, <= u |lo| <= 2^-106 A.
 //  - q: nh + nl is the numerator exactly and dh + dl the denominator to
-//    2^-96 (see the callers); dh is within 2u of it and nh within u of the
-//    numerator. qd, nh times inv = 1/dh rounded, is within 5u of q, and
-//    q26, its top 26 bits, within 2^-24.9. q26 dh1 and q26 dh2 are exact
-//    (dh1, dh2: the top 26 bits of dh and the rest, <= 27 bits) and
-//    nh - q26 dh1 is exact (Sterbenz), so the residual r is wrong by the
-//    roundings of numbers of at most 2^-24.8 |nh|: <= 2^-77 |nh|. ql, r
-//    times inv, adds 2u of ql, <= 2^-76.7 |q|, and r / dh in place of
-//    r / (dh + dl) adds 2^-77 |q|: |q26 + ql - q| <= 2^-75 |q|; atan has
-//    slope at most 1.
+//    2^-96, dh within 2^-44.9 of it (see the callers), nh within u of the
+//    numerator. So qd = nh / dh rounded is within 2^-44.8 of q, and q26, its
+//    top 26 bits, within 2^-24.9. q26 dh1 and q26 dh2 are exact (dh1, dh2:
+//    the top 26 bits of dh and the rest, <= 27 bits) and nh - q26 dh1 is
+//    exact (Sterbenz), so the residual r is wrong by the roundings of
+//    numbers of at most 2^-24.8 |nh|: <= 2^-76.5 |nh|. ql = r / dh, taken
+//    as r inv (1 - z) with inv = 1/dh rounded, is wrong by 4u of ql,
+//    <= 2^-76 |q|: |q26 + ql - q| <= 2^-75 |q| but for r / dh in place of
+//    r / (dh + dl), 2^-44.9 of ql: 2^-69.7 |q|. atan has slope at most 1.
 //  - the polynomial: the Taylor series of atan alternates with decreasing
 //    terms, so its remainder after q^9/9 is below |q|^11/11 <= 2^-73.4 |q|
-//    (|q| <= 2^-7 for every bucket). It is evaluated at qd; its roundings
-//    (coefficients and sums together 1.5u of P, z = qd^2, qd z and the
-//    product, u each) give 4.6u of |c| <= 2^-15.58 |q|: 2^-66.4 |q|. The
-//    move from q to qd is taken back to first order: the slope of
-//    c(q) = atan(q) - q is -q^2/(1 + q^2), and c(q) - c(qd) + z (q - qd)
-//    is at most z^2 |q - qd| + |q| (q - qd)^2 <= 2^-78 |q|; q - qd is
-//    (q26 - qd) + ql (the first exact) to 2^-75 |q|, and z times it is
-//    under 2^-65 |q|, rounded to 2^-117 |q|.
+//    (|q| <= 2^-7 for every bucket). c(q) = atan(q) - q is evaluated at qd
+//    and moved to q by its slope -q^2/(1 + q^2), taken as -z = -qd^2:
+//    c(q) - c(qd) + z (q - qd) is at most z^2 |q - qd| + |q| (q - qd)^2 <=
+//    2^-72.9 |q|, and q - qd is (q26 - qd) + ql to 2^-69.6 |q|, z times
+//    that 2^-83 |q|. So c(q) = z (qd P(z) - (q26 - qd)) - z ql, the last
+//    term taken with ql as ql (1 - z); the roundings of the first
+//    (coefficients and sums 1.5u of P, qd P, the difference, z and the
+//    product u each) are 5.5u of at most 2^-15.58 |q|: 2^-66.1 |q|.
 //  - the sum: hi0 + lo0 = A + q26 exactly; of the three sums of the low
 //    part one rounds numbers of at most 2^-24.8 |q| + 2^-52 A, two at most
 //    2^-15.4 |q| + 2^-51 A: <= 2^-67.4 |q| + 2^-103 A. The caller's last
 //    fast_two_sum is exact.
-// Total <= 2^-65.8 |q| + 2^-102 A. The bound given is 2^-65.4 |qd| + 2^-90
-// |hi|, where A <= 2 |hi| (atan(b) and atan(q) have one sign for the points
-// of the table, and |q| <= |hi| for the others).
+// Total <= 2^-65.5 |q| + 2^-102 A. The bound given is 2^-65 |qd| + 2^-90 A,
+// which is also at least 2^-91 |hi| (|hi| <= A + |q|), as decided() needs.
 //
 // Written for the speed of its chain of dependent operations: every operand
-// takes the same path (no branch to mispredict), one division, and the
-// polynomial runs beside the residual. The result is hi + low unnormalised:
-// the caller adds them, or a multiple of pi/2 first.
+// takes the same path (no branch to mispredict), the two divisions start
+// together, and the polynomial runs beside the residual. The result is
+// hi + low unnormalised: the caller adds them, or a multiple of pi/2 first.
 template <bool with_low>
 inline void reduced_atan(double nh, double nl, double dh, double dl, const Point& p, double& hi, double& low,
                          double& bound)
 {
-    const double inv = 1.0 / dh, qd = nh * inv;
+    const double inv = 1.0 / dh, qd = nh / dh;
     const double q26 = truncated(qd, 27);
     const double dh1 = truncated(dh, 27), dh2 = dh - dh1;
     const double r0 = (nh - q26 * dh1) - q26 * (dh2 + dl);
     const double r = with_low ? r0 + nl : r0;
     // atan(q) - q = q^3 (-1/3 + q^2/5 - q^4/7 + q^6/9) + O(q^11), by Estrin,
-    // at qd, moved to q = q26 + ql by its slope -z: c + (q26 - qd) (-z) +
+    // at qd, moved to q = q26 + ql by its slope -z: c(qd) - z (q26 - qd) +
     // ql (1 - z), ql = r / dh.
     const double z = qd * qd, z2 = z * z;
-    const double c = (qd * z) * ((atan_c3 + z * atan_c5) + z2 * (atan_c7 + z * atan_c9));
-    const double c_at_q26 = c - z * (q26 - qd);
+    const double poly = (atan_c3 + z * atan_c5) + z2 * (atan_c7 + z * atan_c9);
+    const double c_at_q26 = z * (qd * poly - (q26 - qd));
     const double w = inv * (1.0 - z);
     double sum_lo;
     fast_two_sum(p.hi, q26, hi, sum_lo);
     low = (r * w + (p.lo + sum_lo)) + c_at_q26;
-    bound = 0x1.8p-66 * __builtin_fabs(qd) + 0x1p-90 * p.hi;
+    bound = 0x1p-65 * __builtin_fabs(qd) + 0x1p-90 * p.hi;
 }
 
 // The bucket of t >= 0: between 2^-7 and 2^7, in the binade [2^k, 2^(k+1))
@@ -368,7 +367,9 @@ inline Bucket bucket(double t)
 // atan(t + tl), t >= 0. nh = c t - s is exact: c is 0 or 1, and for the
 // points inside (c = 1) t and b lie in one binade (Sterbenz). b has at most
 // 7 significant bits and t1, t with 7 bits cleared, 46: s t1 and s (t - t1)
-// are exact, dh + e = c + s t1 exactly, and dl
+// are exact, dh + e = c + s t1 exactly (fast_two_sum suffices: where
+// s t1 >= 1 > c, dh >= 2 is a multiple of its ulp, which divides 1, so dh - 1
+// is exact, and the error of a rounded sum is a double), and dl
 // rounds numbers of at most 2^-44 dh: dh + dl = c + s (t + tl) to 2^-96,
 // while dh is within 2^-44.9 of it (the slope correction in reduced_atan
 // takes qd's error back; the rest of its analysis holds with 2^-44.9 for
@@ -382,7 +383,7 @@ inline void kernel(double t, double tl, double& hi, double& lo, double& bound)
         two_sum(nh, p.c * tl, nh, nl);
     const double t1 = truncated(t, 7);
     double dh, e;
-    two_sum(p.c, p.s * t1, dh, e);
+    fast_two_sum(p.c, p.s * t1, dh, e);
     const double dl = with_low ? e + (p.s * (t - t1) + p.s * tl) : e + p.s * (t - t1);
     double sum_hi, low;
     reduced_atan<with_low>(nh, nl, dh, dl, *p.atan_b, sum_hi, low, bound);
@@ -456,17 +457,22 @@ double atan(double x)
 // n1 the two with 7 bits cleared, s d1, s (d - d1), s n1 and s (n - n1) are
 // exact, c n - s d1 is exact (Sterbenz, as in kernel: n/d and b lie in one
 // binade), nh + nl is the numerator exactly and dh + dl the denominator to
-// 2^-96. Adding the multiple of pi/2 rounds numbers of at most 2^-51 of the
+// 2^-96, dh within 2^-44.9 of it (as in kernel). Adding the multiple of pi/2 rounds numbers of at most 2^-51 of the
 // result (2^-102) and pi's constants are 2^-106 of it, both under the
 // 2^-90 |hi| added to the bound.
-bool fast_atan2(double y, double x, double& hi, double& lo, double& bound)
+// The multiple of pi/2 of each case, by 2 (|y| > |x|) + (x < 0): k + sign
+// theta is the result for y > 0.
+struct Quadrant {
+    double k_hi, k_lo, sign;
+};
+constexpr Quadrant quadrants[4] = {
+    {0.0, 0.0, 1.0}, {pi_hi, pi_lo, -1.0}, {pi_2_hi, pi_2_lo, -1.0}, {pi_2_hi, pi_2_lo, 1.0}};
+
+// The fast step of atan2 for operands that pass atan2's checks; selects in
+// place of branches where random operands would mispredict.
+[[gnu::always_inline]] inline void fast_atan2_step(double y, double x, std::uint64_t ax, std::uint64_t ay,
+                                                   double& hi, double& lo, double& bound)
 {
-    const std::uint64_t ax = bits(x) & abs_mask, ay = bits(y) & abs_mask;
-    if (ax == 0 || ay == 0 || ax >= infinity_bits || ay >= infinity_bits)
-        return false;
-    const int ex = int(ax >> 52), ey = int(ay >> 52);
-    if (ex - ey >= 60 || ey - ex >= 60)
-        return false;
     const bool swapped = ay > ax;
     double n = from_bits(swapped ? ax : ay), d = from_bits(swapped ? ay : ax);
     if (d < 0x1p-300) {
@@ -478,29 +484,32 @@ bool fast_atan2(double y, double x, double& hi, double& lo, double& bound)
     }
     const Bucket p = bucket(n / d);
     const double d1 = truncated(d, 7), n1 = truncated(n, 7);
-    double nh, nl, d0, e0;
+    double nh, nl, dh, e;
     two_sum(p.c * n - p.s * d1, -(p.s * (d - d1)), nh, nl);
-    const double dh = p.c * d + p.s * n;
-    two_sum(p.c * d, p.s * n1, d0, e0);
-    const double dl = (d0 - dh) + (e0 + p.s * (n - n1));
+    two_sum(p.c * d, p.s * n1, dh, e);
+    const double dl = e + p.s * (n - n1);
     double th, tl;
     reduced_atan<true>(nh, nl, dh, dl, *p.atan_b, th, tl, bound);
-    const bool x_negative = bits(x) >> 63;
-    if (!swapped && !x_negative) {
-        fast_two_sum(th, tl, hi, lo);
-    } else {
-        // pi - theta, pi/2 - theta or pi/2 + theta; the constant is the larger.
-        const double k_hi = swapped ? pi_2_hi : pi_hi, k_lo = swapped ? pi_2_lo : pi_lo;
-        const double sign = swapped && x_negative ? 1.0 : -1.0;
-        double s, s_lo;
-        fast_two_sum(k_hi, sign * th, s, s_lo);
-        fast_two_sum(s, s_lo + (k_lo + sign * tl), hi, lo);
-        bound += 0x1p-90 * __builtin_fabs(hi);
-    }
-    if (bits(y) >> 63) {
-        hi = -hi;
-        lo = -lo;
-    }
+    // k + sign theta: for k = 0 the sums are exact as they stand.
+    const Quadrant& k = quadrants[2 * swapped + (bits(x) >> 63)];
+    double s, s_lo;
+    fast_two_sum(k.k_hi, k.sign * th, s, s_lo);
+    fast_two_sum(s, s_lo + (k.k_lo + k.sign * tl), hi, lo);
+    bound += 0x1p-90 * __builtin_fabs(hi);
+    const double y_sign = from_bits(bits(1.0) | (bits(y) & ~abs_mask));
+    hi *= y_sign;
+    lo *= y_sign;
+}
+
+bool fast_atan2(double y, double x, double& hi, double& lo, double& bound)
+{
+    const std::uint64_t ax = bits(x) & abs_mask, ay = bits(y) & abs_mask;
+    if (ax == 0 || ay == 0 || ax >= infinity_bits || ay >= infinity_bits)
+        return false;
+    const int ex = int(ax >> 52), ey = int(ay >> 52);
+    if (ex - ey >= 60 || ey - ex >= 60)
+        return false;
+    fast_atan2_step(y, x, ax, ay, hi, lo, bound);
     return true;
 }
 
@@ -545,7 +554,7 @@ double atan2(double y, double x)
     }
     if (fast_step_usable()) {
         double hi, lo, bound, result;
-        fast_atan2(y, x, hi, lo, bound);
+        fast_atan2_step(y, x, ax, ay, hi, lo, bound);
         if (decided(hi, lo, bound, result))
             return result;
     }
