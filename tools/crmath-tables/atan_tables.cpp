@@ -92,9 +92,7 @@ int main()
             if (fits)
                 break;
         }
-        // atan.cpp computes m from k: 5 for k = -1, 0, 1, one fewer further out.
-        const int distance = k > 1 ? k - 1 : k < -1 ? -1 - k : 0;
-        if (m != (distance > 5 ? 0 : 5 - distance)) {
+        if (m > 5) {
             std::fprintf(stderr, "binade %d needs %d bits\n", k, m);
             return 1;
         }
@@ -137,6 +135,6 @@ int main()
     std::printf("\n};\n");
     std::printf("constexpr Point points[%zu] = {\n", points.size());
     for (const Point& p : points)
-        std::printf("    {%a, %a},  // %a / %a\n", p.hi, p.lo, p.s, p.c);
+        std::printf("    {%a, %a, %a, %a},\n", p.c, p.s, p.hi, p.lo);
     std::printf("};\n");
 }
