@@ -245,6 +245,29 @@ TEST(FastAtan2, BoundHoldsOnRandomPairs)
                 check_atan2(y, x);
 }
 
+// The kernel on a double-double argument xh + xl, as asin and acos call
+// it, over its whole domain.
+TEST(AtanKernel, BoundHoldsOnDoubleDoubleArguments)
+{
+    ASSERT_TRUE(cr::fast_step_usable());
+    std::mt19937_64 gen(34);
+    std::uniform_real_distribution<double> unit(-2.0, 2.0);
+    for (int i = 0; i < 60000; ++i) {
+        const double xh = i % 2 ? random_double(gen, -330, 329) : random_double(gen, -9, 8);
+        const double xl = xh * unit(gen) * 0x1p-53;
+        double hi, lo, bound;
+        cr::atan_kernel(xh, xl, hi, lo, bound);
+        Wide f;
+        mpfr_set_d(f.v, xh, MPFR_RNDN);
+        mpfr_add_d(f.v, f.v, xl, MPFR_RNDN);  // exact in 400 bits
+        mpfr_atan(f.v, f.v, MPFR_RNDN);
+        ASSERT_TRUE(within_bound(f.v, hi, lo, bound))
+            << std::hexfloat << "atan(" << xh << " + " << xl << "): " << hi << " + " << lo << ", bound " << bound;
+        ASSERT_LE(std::fabs(lo), 0x1p-52 * std::fabs(hi));
+        ASSERT_GE(bound, 0x1p-90 * std::fabs(hi));
+    }
+}
+
 TEST(FastAtan, BoundHoldsOnHardestCases)
 {
     const auto cases = worst_cases("atan");
