@@ -10,9 +10,10 @@ namespace quelbin::crmath {
 // atan(xh + xl) as hi + lo, |lo| <= 2^-52 |hi|, with an absolute error at
 // most bound (which is at least 2^-90 |hi|, as decided() asks). Needs the
 // processor's arithmetic rounding to nearest (fast_step_usable()), xh = 0 or
-// 2^-330 <= |xh| <= 2^330, and |xl| <= 2^-52 |xh|. The relative error is
-// below about 2^-65 of the reduced argument, which is at most 2^-7 and at
-// most |atan(xh + xl)|.
+// 2^-250 <= |xh| <= 2^250 (where no step underflows or raises a flag other
+// than inexact), and |xl| <= 2^-52 |xh|. The error is below 2^-65 of the
+// reduced argument, which is at most 2^-7 and at most |atan(xh + xl)|, and
+// so decided() fails for about one argument in ten thousand.
 void atan_kernel(double xh, double xl, double& hi, double& lo, double& bound);
 
 // The fast steps of atan(x) and atan2(y, x): false where the routine takes

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "atan_fast.h"
@@ -157,11 +159,12 @@ std::vector<std::vector<double>> worst_cases(const char* function)
     return cases;
 }
 
-// Random doubles: sign, significand and an exponent uniform in [lo, hi].
+// Random normal doubles: sign, significand and an exponent uniform in
+// [lo, hi], kept within the normal range.
 double random_double(std::mt19937_64& gen, int lo, int hi)
 {
     const std::uint64_t m = gen() & 0x000fffffffffffff;
-    const int e = lo + int(gen() % unsigned(hi - lo + 1));
+    const int e = std::clamp(lo + int(gen() % unsigned(hi - lo + 1)), -1022, 1023);
     return from_bits((gen() & 0x8000000000000000) | std::uint64_t(e + 1023) << 52 | m);
 }
 
@@ -253,7 +256,7 @@ TEST(AtanKernel, BoundHoldsOnDoubleDoubleArguments)
     std::mt19937_64 gen(34);
     std::uniform_real_distribution<double> unit(-2.0, 2.0);
     for (int i = 0; i < 60000; ++i) {
-        const double xh = i % 2 ? random_double(gen, -330, 329) : random_double(gen, -9, 8);
+        const double xh = i % 2 ? random_double(gen, -250, 249) : random_double(gen, -9, 8);
         const double xl = xh * unit(gen) * 0x1p-53;
         double hi, lo, bound;
         cr::atan_kernel(xh, xl, hi, lo, bound);
@@ -411,6 +414,36 @@ TEST(Atan2, TinyQuotientToNearest)
         const double r = cr::atan2(o[0], o[1]);
         EXPECT_EQ(bits(r), bits(mpfr_atan2_double(o[0], o[1], MPFR_RNDN).value))
             << std::hexfloat << "atan2(" << o[0] << ", " << o[1] << ")";
+    }
+}
+
+// To nearest, the fast steps raise no flag but inexact where the result is
+// normal: nothing in them underflows, overflows or divides by zero, over
+// the whole range of operands (subnormal ones included).
+TEST(Atan2, NoOtherFlagForNormalResults)
+{
+    if (!qbtest::exception_flags_kept())
+        GTEST_SKIP() << "the flags are not kept here";
+    std::mt19937_64 gen(35);
+    for (int i = 0; i < 20000; ++i) {
+        const int e = int(gen() % 2046) - 1022;
+        const double x = random_double(gen, e, e);
+        const int ey = std::clamp(e - 70 + int(gen() % 140), -1022, 1023);
+        const double y = i % 3 ? random_double(gen, ey, ey) : from_bits(gen() % 0x0010000000000000);
+        for (const auto& [a, b] : {std::pair{y, x}, std::pair{x, y}}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const double r = cr::atan2(a, b);
+            const int raised = std::fetestexcept(FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+            if (std::fabs(r) >= 0x1p-1022) {
+                EXPECT_EQ(raised, 0) << std::hexfloat << "atan2(" << a << ", " << b << ")";
+            }
+        }
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const double r = cr::atan(x);
+        if (std::fabs(r) >= 0x1p-1022) {
+            EXPECT_EQ(std::fetestexcept(FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0)
+                << std::hexfloat << "atan(" << x << ")";
+        }
     }
 }
 
