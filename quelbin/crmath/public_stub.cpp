@@ -6,6 +6,4 @@
 namespace quelbin::crmath {
 double log(double x) { return accurate_log(x); }
 double log10(double x) { return accurate_log10(x); }
-double atan(double x) { return accurate_atan(x); }
-double atan2(double y, double x) { return accurate_atan2(y, x); }
 }
