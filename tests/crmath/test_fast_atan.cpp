@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "atan_fast.h"
-#include "crmath.h"
+#include "crmath/atan_fast.h"
+#include "crmath/crmath.h"
 #include "fenv_probe.h"
-#include "rounding.h"
+#include "crmath/rounding.h"
 
 namespace cr = quelbin::crmath;
 
