@@ -12,11 +12,15 @@
 // The reduction: x = 2^e m with m in [1, 2); j = the nearest multiple of
 // 2^-9 to m - 1, in units of 2^-9 (0 to 512). Entry j holds c_j, a multiple
 // of 2^-10 near 1/m (1 for j = 0, 1/2 for j = 512), so that r = m c_j - 1
-// is a double and is computed exactly, and -log(c_j) as t_hi + t_lo, t_hi a
-// multiple of 2^-42 (so that e ln2_hi + t_hi is exact).
+// is a double (checked here: |r| <= 2^-9, r a multiple of 2^-62), and
+// -log(c_j) as t_hi + t_lo, t_hi a multiple of 2^-42 (so that
+// e ln2_hi + t_hi is exact), t_lo a multiple of 2^-96; log 2 likewise as
+// ln2_hi + ln2_lo. All are printed as whole numbers, in units of 2^-10,
+// 2^-42 and 2^-96.
 #include <mpfr.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -96,7 +100,7 @@ int main()
     const double ln2_hi = nearest_multiple(ln2, 42);
     Big rest;
     mpfr_sub_d(rest.v, ln2.v, ln2_hi, MPFR_RNDN);
-    const double ln2_lo = nearest(rest);
+    const double ln2_lo = nearest_multiple(rest, 96);
 
     Big ten(10.0), ln10, inv_ln10;
     mpfr_log(ln10.v, ten.v, MPFR_RNDN);
@@ -150,7 +154,7 @@ int main()
         } else {
             t_hi[j] = nearest_multiple(t, 42);
             mpfr_sub_d(rest.v, t.v, t_hi[j], MPFR_RNDN);
-            t_lo[j] = nearest(rest);
+            t_lo[j] = nearest_multiple(rest, 96);
         }
 
         // e = 0 and e = -1 are the exponents near 1, where e ln2 + t_hi may
@@ -177,11 +181,11 @@ int main()
     std::printf("// Made by tools/crmath-tables/log_tables.cpp.\n");
     std::printf("// max |r| = %a, max |r| / |log x| where e ln2 + t_hi != 0: %a,\n", max_r, max_ratio);
     std::printf("// min |log x| there: %a\n", min_nonzero_log);
-    std::printf("constexpr double ln2_hi = ");
-    print_double(ln2_hi);
-    std::printf(", ln2_lo = ");
-    print_double(ln2_lo);
-    std::printf(";\nconstexpr double inv_ln10_hi = ");
+    std::printf("constexpr std::int64_t ln2_hi = %lld;  // times 2^-42\n",
+                (long long)std::ldexp(ln2_hi, 42));
+    std::printf("constexpr std::int64_t ln2_lo = %lld;  // times 2^-96\n",
+                (long long)std::ldexp(ln2_lo, 96));
+    std::printf("constexpr double inv_ln10_hi = ");
     print_double(inv_hi);
     std::printf(", inv_ln10_lo = ");
     print_double(inv_lo);
@@ -196,7 +200,8 @@ int main()
                 1.0 / 5, -1.0 / 6, 1.0 / 7);
     std::printf("constexpr Entry table[%d] = {\n", size + 1);
     for (int j = 0; j <= size; ++j)
-        std::printf("    {%a, %a, %a},\n", c[j], t_hi[j], t_lo[j]);
+        std::printf("    {%d, %lld, %lld},\n", int(std::ldexp(c[j], 10)), (long long)std::ldexp(t_hi[j], 42),
+                    (long long)std::ldexp(t_lo[j], 96));
     std::printf("};\n");
     return 0;
 }
