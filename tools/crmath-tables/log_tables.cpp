@@ -16,7 +16,8 @@
 // -log(c_j) as t_hi + t_lo, t_hi a multiple of 2^-42 (so that
 // e ln2_hi + t_hi is exact), t_lo a multiple of 2^-96; log 2 likewise as
 // ln2_hi + ln2_lo. All are printed as whole numbers, in units of 2^-10,
-// 2^-42 and 2^-96.
+// 2^-42 and 2^-96; each entry also holds 2^52 c_j - 2^62 (in units of
+// 2^-62, c_j - 1), which turns m c_j - 1 into one product and one sum.
 #include <mpfr.h>
 
 #include <cmath>
@@ -200,7 +201,8 @@ int main()
                 1.0 / 5, -1.0 / 6, 1.0 / 7);
     std::printf("constexpr Entry table[%d] = {\n", size + 1);
     for (int j = 0; j <= size; ++j)
-        std::printf("    {%d, %lld, %lld},\n", int(std::ldexp(c[j], 10)), (long long)std::ldexp(t_hi[j], 42),
+        std::printf("    {%d, %lld, %lld, %lld},\n", int(std::ldexp(c[j], 10)),
+                    (long long)std::ldexp(c[j], 62) - (1LL << 62), (long long)std::ldexp(t_hi[j], 42),
                     (long long)std::ldexp(t_lo[j], 96));
     std::printf("};\n");
     return 0;
