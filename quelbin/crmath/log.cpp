@@ -17,45 +17,49 @@
 // x = 2^e m with m in [1, 2) and takes j, the nearest whole number to
 // 512 (m - 1), 0 to 512. Entry j of the table holds c_j, a multiple of 2^-10
 // near 1/m (exactly 1 for j = 0 and 1/2 for j = 512), and -log(c_j) as
-// t_hi + t_lo with t_hi a multiple of 2^-42. Then
+// t_hi + t_lo, t_hi a multiple of 2^-42 and t_lo of 2^-96. Then
 //     log x = e log 2 - log c_j + log(1 + r),  r = m c_j - 1,
-// where |r| <= rho = 0x1.7fcp-10. r is a multiple of 2^-62 below 2^-9, so
-// a double, and is computed exactly: m is cut into a head of 43 bits, whose
-// product with the 10-bit c_j is exact and lies in [1/2, 2] (so that
-// subtracting 1 is exact), and a tail of 10 bits, whose product is exact.
-// log(1 + r) = r - r^2/2 + r^3 p(r) with p the Taylor polynomial
-// 1/3 - r/4 + r^2/5 - r^3/6 + r^4/7; r^2 is formed exactly as s_hi + s_lo
-// (Dekker's product, r cut by masking its bits), r - s_hi/2 exactly by
-// Fast2Sum, and e log 2 - log c_j as a_hi + a_lo with a_hi =
-// e ln2_hi + t_hi exact (both multiples of 2^-42, ln2_hi of 42 bits times
-// |e| <= 1074, the sum below 2^10). Two more Fast2Sums put a_hi, the
-// quadratic part and the cubic part together; every small remainder goes
-// into lo. log10 x is (hi + lo) (1/ln 10 as hi + lo), by Dekker's product.
+// where |r| <= rho = 0x1.7fcp-10, and
+//     log(1 + r) = r - r^2/2 + r^3 p(r)
+// with p the Taylor polynomial 1/3 - r/4 + r^2/5 - r^3/6 + r^4/7.
+// Everything but r^3 p(r) is computed exactly, in integers: r is a multiple
+// of 2^-62 (m of 2^-52, c_j of 2^-10), its square a multiple of 2^-124 below
+// 2^-18; a_hi = e ln2_hi + t_hi a multiple of 2^-42 below 2^10 (ln2_hi has
+// 42 bits, |e| <= 1074). Away from 1 (a_hi != 0) the head v_hi, made of
+// a_hi and the multiples of 2^-42 in r - r^2/2, is exact; the rest (the
+// lower bits of r - r^2/2, e ln2_lo + t_lo) is summed in units of 2^-96
+// and rounded once, as low. Near 1 (a_hi = 0: e = 0 and j = 0, or e = -1
+// and j = 512, where e log 2 and log c_j cancel exactly) v_hi holds r less
+// the multiple of 2^-61 below r^2/2 and low the rest of r^2/2, both exact
+// (r is then a multiple of 2^-53). The cubic part r^3 p(r) is evaluated in doubles and added
+// to v_hi by Fast2Sum. log10 x is (hi + lo) (1/ln 10 as hi + lo), by
+// Dekker's product.
 //
 // Error bound. Let u = 2^-53. The table generator checks that where
-// a_hi != 0 (away from x = 1), |a_hi| exceeds |r| (1 + 2^-9), which makes
-// both Fast2Sums exact, and that |r| <= kappa |log x| with
-// kappa = 0x1.7fap+1 (at most 1 + 2^-10 where a_hi = 0 and log x =
-// log(1 + r)), and |log x| >= 2^-11 where a_hi != 0. The errors, relative
-// to |r|:
+// a_hi != 0 |r| <= kappa |log x| with kappa = 0x1.7fap+1, and |log x| >=
+// 2^-11; where a_hi = 0, log x = log(1 + r) and |r| <= (1 + 2^-10)|log x|.
+// The errors, relative to |r|:
 //   E1  the Taylor remainder, at most rho^7/8 / (1 - rho)   <= 2^-68.90
-//   E2  the coefficients rounded to doubles                <= 2^-74.41
-//   E3  forming r^3 p(r): four roundings in the product of s_hi r and
-//       (a3 + a4 r), one in the sum, the r^5 term's below 2^-20 of it:
-//       5.1 u (1/3 + rho/4) rho^2                          <= 2^-71.06
-//   E4  half the error of s_lo, 2^-77 r^2                  <= 2^-86.41
-// and, relative to |log x|, at most 2^-80 in all from the tables' t_lo and
-// ln2_lo (each within 2^-97, 2^-98 |e| of its value), the rounding of
-// e ln2_lo + t_lo and the sums of the small terms in lo (where a_hi = 0,
-// none: e ln2 and log c_j then cancel exactly). In all
-//     |hi + lo - log x| <= kappa (E1 + E2 + E3 + E4) |log x| + 2^-80 |log x|
-//                       <= 0x1.fd3p-68 |log x|.
+//   E2  the coefficients rounded to doubles                 <= 2^-74.41
+//   E3  forming r^3 p(r): four roundings in the product of r^2 r and
+//       (1/3 - r/4), one in the sum, the r^5 term's far below those:
+//       5.1 u (1/3 + rho/4) rho^2                           <= 2^-71.06
+// and, relative to |log x|:
+//   E4  away from 1, low (exact near 1): t_lo and ln2_lo (within 2^-97
+//       and 2^-97 |e| of their values), the bits of r^2/2 below 2^-96 left
+//       out, and the rounding of low (|low| < 2^-41 + 2^-44 |e|)
+//                                                           <= 2^-83.5
+//   E5  cubic + low rounded: u (kappa 0.334 rho^2 + 2^-30)  <= 2^-71.83
+//   E6  the final sum in lo                                 <= 2^-83
+// In all
+//     |hi + lo - log x| <= (kappa (E1 + E2 + E3) + E4 + E5 + E6) |log x|
+//                       <= 0x1.0790p-67 |log x|.
 // The cubic part and lo are below 2^-18 |log x|, so |log x| <= |v_hi|
-// (1 + 2^-17) with v_hi the sum before the cubic part is added: the bound
-// passed on is 2^-67 |v_hi|, which covers it and its own rounding. For
-// log10 the product adds at most 2^-75 |log10 x| (roundings in the Dekker
-// sums, the terms hi i_lo and lo i_hi, the term lo i_lo left out), and the
-// bound is 2^-67 |v_hi| 0x1.bdp-2 (0x1.bdp-2 > 1/ln 10).
+// (1 + 2^-17): the bound passed on is 0x1.12p-67 |v_hi|, which covers it and
+// its own rounding. |lo| <= 2^-29 |hi|, which decided() needs. For log10 the
+// product adds at most 2^-75 |log10 x| (roundings in the Dekker sums, the
+// terms hi i_lo and lo i_hi, the term lo i_lo left out), and the bound is
+// 0x1.12p-67 |v_hi| 0x1.bdp-2 (0x1.bdp-2 > 1/ln 10).
 //
 // Tables made by tools/crmath-tables/log_tables.cpp (MPFR); it checks the
 // properties above and prints rho, kappa and the smallest |log x|.
@@ -72,10 +76,8 @@ namespace {
 
 using u64 = std::uint64_t;
 
-constexpr u64 one_bits = 0x3ff0000000000000;
 constexpr u64 fraction_mask = 0x000fffffffffffff;
 constexpr u64 smallest_normal_bits = 0x0010000000000000;
-constexpr u64 infinity_bits = 0x7ff0000000000000;
 
 struct Entry {
     std::int64_t c, c_less_one, t_hi, t_lo;
@@ -666,9 +668,9 @@ inline void square(std::int64_t a, u64& high, u64& low)
 #endif
 }
 
-// hi + lo approximates log(2^e (1 + fraction 2^-52)), |lo| <= 2^-30 |hi|;
-// scale is |v_hi|, of which the error is at most 2^-67 (see the comment at
-// the top).
+// hi + lo approximates log(2^e (1 + fraction 2^-52)), |lo| <= 2^-29 |hi|;
+// scale is |v_hi|, of which the error is at most 0x1.12p-67 (see the comment
+// at the top).
 inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, double& scale)
 {
     using i64 = std::int64_t;
@@ -676,21 +678,23 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, 
     const Entry& t = table[j];
 
     // The exact part, e log 2 - log c + r - r^2/2, in integers. In units of
-    // 2^-62, r = m c - 1, and r - r^2/2 = u - rest 2^-125 where u is r less
-    // the multiple of 2^-62 below r^2/2 (so exact) and rest < 2^63; all
-    // below 2^53 units. In units of 2^-42, a_hi = e ln2_hi + t_hi, below 2^53
-    // units: exact.
+    // 2^-62, r = m c - 1 (one product, below 2^63, and one sum), and
+    // r - r^2/2 = u - rest 2^-125 where u is r less the multiple of 2^-61
+    // below r^2/2 and rest < 2^64; both r and u below 2^53 units. In units
+    // of 2^-42, a_hi = e ln2_hi + t_hi, below 2^52 units.
     const i64 r_units = i64(fraction * u64(t.c)) + t.c_less_one;
     u64 square_high, square_low;
     square(r_units, square_high, square_low);
     const i64 u_units = r_units - i64(square_high << 1);
     const i64 a_units = e * ln2_hi + t.t_hi;
 
-    // v_hi is a_hi + u's multiple of 2^-42, an exact sum below 2^10, so made
-    // in units of 2^-42; the small terms, in units of 2^-96, make low: u's
-    // remaining bits, rest, and e ln2_lo + t_lo. Near 1 (a_hi = 0) u is
-    // whole in v_hi and low is rest alone, exact in two parts (units of
-    // 2^-114 and 2^-125) and rounded once, for a small result needs it all.
+    // Away from 1, v_hi is a_hi + u's multiple of 2^-42, an exact sum below
+    // 2^10, made in units of 2^-42; the small terms, in units of 2^-96 (the
+    // sum below 2^63), make low: u's remaining bits, rest, and
+    // e ln2_lo + t_lo. Near 1 (a_hi = 0) u is whole in v_hi and low is rest
+    // alone, for a small result needs it all; there c_j is 1 or 1/2, so r
+    // is a multiple of 2^-53 and rest of 2^18, and rest 2^-125 is exact as
+    // (rest / 2^11) 2^-114.
     double v_hi, low;
     if (a_units != 0) [[likely]] {
         const i64 u_tail = u_units & 0xfffff;
@@ -698,7 +702,7 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, 
         low = double(e * ln2_lo + t.t_lo + (u_tail << 34) - i64(square_low >> 29)) * 0x1p-96;
     } else {
         v_hi = double(u_units) * 0x1p-62;
-        low = -(double(i64(square_low >> 11)) * 0x1p-114 + double(i64(square_low & 0x7ff)) * 0x1p-125);
+        low = double(-i64(square_low >> 11)) * 0x1p-114;
     }
 
     // The cubic part r^3 (a3 + a4 r) + r^5 ((a5 + a6 r) + a7 r^2), evaluated
@@ -735,8 +739,8 @@ inline void times_inv_ln10(double hi, double lo, double& p_hi, double& p_lo)
 }
 
 // The error bounds, as multiples of |v_hi|.
-constexpr double log_error = 0x1p-67;
-constexpr double log10_error = 0x1p-67 * 0x1.bdp-2;
+constexpr double log_error = 0x1.12p-67;
+constexpr double log10_error = 0x1.12p-67 * 0x1.bdp-2;
 
 // 10^n for n = 0 to 22, by binary exponent (3.32 n rounded down, at most
 // 73): the bits of 10^n and n, or 0 where no power of ten has that exponent.
