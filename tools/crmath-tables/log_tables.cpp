@@ -159,7 +159,8 @@ int main()
         }
 
         // e = 0 and e = -1 are the exponents near 1, where e ln2 + t_hi may
-        // be small; elsewhere |log x| >= log 2.
+        // be small; elsewhere |log x| >= log 2. It must vanish only where
+        // c_j is 1 or 1/2: the fast step treats those entries as near 1.
         for (int e = -1; e <= 0; ++e) {
             const double a_hi = e * ln2_hi + t_hi[j];
             if (a_hi == 0) {
@@ -167,8 +168,9 @@ int main()
                     fail("e ln2 + t_hi vanishes away from 1");
                 continue;
             }
-            // Fast2Sum(a_hi, u_hi) needs |a_hi| >= |u_hi|, and
-            // |u_hi| <= |r| (1 + 2^-9).
+            // Away from 1, e ln2 + t_hi outweighs r - r^2/2 (at most
+            // |r| (1 + 2^-9)), so that the head of the sum is never much
+            // below |r| and the cubic part stays far below it.
             if (std::fabs(a_hi) < r * (1 + 0x1p-9))
                 fail("e ln2 + t_hi smaller than r");
             const double l = min_log(e, lo, hi);
