@@ -794,6 +794,7 @@ double log(double x)
     u64 fraction;
     if (!positive_finite(bits, e, fraction)) [[unlikely]]
         return special(x);
+    // The exact result first: fast_step_usable()'s own sums raise inexact.
     // (1, and only 1, has no fraction bits and exponent 0.)
     if (fraction == 0 && e == 0) [[unlikely]]
         return 0.0;
@@ -813,6 +814,7 @@ double log10(double x)
     u64 fraction;
     if (!positive_finite(bits, e, fraction)) [[unlikely]]
         return special(x);
+    // The exact results first: fast_step_usable()'s own sums raise inexact.
     if (u64(e) < 74 && powers_of_ten.at[e].bits == bits)
         return powers_of_ten.at[e].n;
     if (fast_step_usable()) {
