@@ -31,9 +31,9 @@
 // and rounded once, as low. Near 1 (a_hi = 0: e = 0 and j = 0, or e = -1
 // and j = 512, where e log 2 and log c_j cancel exactly) v_hi holds r less
 // the multiple of 2^-61 below r^2/2 and low the rest of r^2/2, both exact
-// (r is then a multiple of 2^-53). The cubic part r^3 p(r) is evaluated in doubles and added
-// to v_hi by Fast2Sum. log10 x is (hi + lo) (1/ln 10 as hi + lo), by
-// Dekker's product.
+// (r is then a multiple of 2^-53). The cubic part r^3 p(r) is evaluated
+// in doubles, its leading term r^3/3 added to v_hi by Fast2Sum. log10 x is
+// (hi + lo) (1/ln 10 as hi + lo), by Dekker's product.
 //
 // Error bound. Let u = 2^-53. The table generator checks that where
 // a_hi != 0 |r| <= kappa |log x| with kappa = 0x1.7fap+1, and |log x| >=
@@ -41,25 +41,25 @@
 // The errors, relative to |r|:
 //   E1  the Taylor remainder, at most rho^7/8 / (1 - rho)   <= 2^-68.90
 //   E2  the coefficients rounded to doubles                 <= 2^-74.41
-//   E3  forming r^3 p(r): four roundings in the product of r^2 r and
-//       (1/3 - r/4), one in the sum, the r^5 term's far below those:
-//       5.1 u (1/3 + rho/4) rho^2                           <= 2^-71.06
+//   E3  forming r^3 p(r): three roundings in r^3/3, those of the rest
+//       (below 2^-9 of them): 1.003 u rho^2                 <= 2^-71.82
 // and, relative to |log x|:
 //   E4  away from 1, low (exact near 1): t_lo and ln2_lo (within 2^-97
 //       and 2^-97 |e| of their values), the bits of r^2/2 below 2^-96 left
 //       out, and the rounding of low (|low| < 2^-41 + 2^-44 |e|)
 //                                                           <= 2^-83.5
-//   E5  cubic + low rounded: u (kappa 0.334 rho^2 + 2^-30)  <= 2^-71.83
-//   E6  the final sum in lo                                 <= 2^-83
+//   E5  the rest of the cubic part (below kappa rho^3/4 1.01 |log x|) and
+//       low summed: u (kappa rho^3/4 1.01 + 2^-30)          <= 2^-81.17
+//   E6  the final sum in lo, below 2^-28.17 |log x|         <= 2^-81.17
 // In all
 //     |hi + lo - log x| <= (kappa (E1 + E2 + E3) + E4 + E5 + E6) |log x|
-//                       <= 0x1.0790p-67 |log x|.
+//                       <= 0x1.d79p-68 |log x|.
 // The cubic part and lo are below 2^-18 |log x|, so |log x| <= |v_hi|
-// (1 + 2^-17): the bound passed on is 0x1.12p-67 |v_hi|, which covers it and
-// its own rounding. |lo| <= 2^-29 |hi|, which decided() needs. For log10 the
+// (1 + 2^-17): the bound passed on is 2^-67 |v_hi|, which covers it and its
+// own rounding. |lo| <= 2^-28 |hi|, which decided() needs. For log10 the
 // product adds at most 2^-75 |log10 x| (roundings in the Dekker sums, the
 // terms hi i_lo and lo i_hi, the term lo i_lo left out), and the bound is
-// 0x1.12p-67 |v_hi| 0x1.bdp-2 (0x1.bdp-2 > 1/ln 10).
+// 2^-67 |v_hi| 0x1.bdp-2 (0x1.bdp-2 > 1/ln 10).
 //
 // Tables made by tools/crmath-tables/log_tables.cpp (MPFR); it checks the
 // properties above and prints rho, kappa and the smallest |log x|.
@@ -668,9 +668,9 @@ inline void square(std::int64_t a, u64& high, u64& low)
 #endif
 }
 
-// hi + lo approximates log(2^e (1 + fraction 2^-52)), |lo| <= 2^-29 |hi|;
-// scale is |v_hi|, of which the error is at most 0x1.12p-67 (see the comment
-// at the top).
+// hi + lo approximates log(2^e (1 + fraction 2^-52)), |lo| <= 2^-28 |hi|;
+// scale is |v_hi|, of which the error is at most 2^-67 (see the comment at
+// the top).
 inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, double& scale)
 {
     using i64 = std::int64_t;
@@ -705,22 +705,23 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, 
         low = double(-i64(square_low >> 11)) * 0x1p-114;
     }
 
-    // The cubic part r^3 (a3 + a4 r) + r^5 ((a5 + a6 r) + a7 r^2), evaluated
+    // The cubic part, r^3/3 + r^4 (a4 + r (a5 + a6 r) + r^2 a7), evaluated
     // in units of r (r_units, exact) with the powers of 2 in the
     // coefficients, where they change no rounding (nothing comes near the
-    // subnormals), and the two products side by side for a shorter chain.
+    // subnormals). r^3/3 alone goes into hi, sooner; the rest, below
+    // 2^-30 |r|, joins low.
     const double r = double(r_units);
     const double s = r * r;
     const double s_r = s * r;
-    const double p_low = a3 * 0x1p-186 + (a4 * 0x1p-248) * r;
+    const double third = s_r * (a3 * 0x1p-186);
     const double p_high = (a5 * 0x1p-310 + (a6 * 0x1p-372) * r) + (a7 * 0x1p-434) * s;
-    const double cubic = s_r * p_low + (s_r * s) * p_high;
+    const double rest_of_cubic = s_r * ((a4 * 0x1p-248) * r) + (s_r * s) * p_high;
 
-    // v_hi + cubic = hi + (v_hi - hi) + cubic exactly (Fast2Sum: the cubic
-    // part is below 2^-18 |v_hi|); cubic + low is rounded, an error below
-    // 2^-53 |cubic|.
-    hi = v_hi + cubic;
-    lo = (v_hi - hi) + (cubic + low);
+    // v_hi + third = hi + ((v_hi - hi) + third) exactly (Fast2Sum: third is
+    // below 2^-18 |v_hi|); the rest of the cubic part and low are summed
+    // with one rounding, and the whole with another.
+    hi = v_hi + third;
+    lo = ((v_hi - hi) + third) + (rest_of_cubic + low);
     scale = __builtin_fabs(v_hi);
 }
 
@@ -739,8 +740,8 @@ inline void times_inv_ln10(double hi, double lo, double& p_hi, double& p_lo)
 }
 
 // The error bounds, as multiples of |v_hi|.
-constexpr double log_error = 0x1.12p-67;
-constexpr double log10_error = 0x1.12p-67 * 0x1.bdp-2;
+constexpr double log_error = 0x1p-67;
+constexpr double log10_error = 0x1p-67 * 0x1.bdp-2;
 
 // 10^n for n = 0 to 22, by binary exponent (3.32 n rounded down, at most
 // 73): the bits of 10^n and n, or 0 where no power of ten has that exponent.

@@ -8,7 +8,7 @@ namespace quelbin::crmath {
 
 // For a finite x > 0 (subnormal or not), in rounding to nearest: hi + lo
 // approximates log(x), respectively log10(x), with an absolute error at most
-// bound, and |lo| <= 2^-29 |hi|; true. For any other x, false (those are
+// bound, and |lo| <= 2^-28 |hi|; true. For any other x, false (those are
 // special cases that never reach a fast step).
 bool fast_log(double x, double& hi, double& lo, double& bound);
 bool fast_log10(double x, double& hi, double& lo, double& bound);
