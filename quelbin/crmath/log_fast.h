@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// log_fast.h: the fast steps of log and log10 (log.cpp), for the test that
+// checks their error bounds against MPFR. Not used elsewhere.
+#ifndef QUELBIN_CRMATH_LOG_FAST_H
+#define QUELBIN_CRMATH_LOG_FAST_H
+
+namespace quelbin::crmath {
+
+// For a finite x > 0 (subnormal or not), in rounding to nearest: hi + lo
+// approximates log(x), respectively log10(x), with an absolute error at most
+// bound, and |lo| <= 2^-28 |hi|; true. For any other x, false (those are
+// special cases that never reach a fast step).
+bool fast_log(double x, double& hi, double& lo, double& bound);
+bool fast_log10(double x, double& hi, double& lo, double& bound);
+
+}  // namespace quelbin::crmath
+
+#endif
