@@ -33,11 +33,11 @@ static inline bool fast_step_usable()
 // rounds to, to nearest, in result, or false where those values round to
 // two doubles. (Rounding to nearest is monotonic: the two ends rounding
 // alike decide every value between them. The bound is enlarged by 2^-12 of
-// itself, which covers the rounding of lo -+ bound, at most
-// 2^-53 (|lo| + bound) <= 2^-12.9 bound.)
+// itself, less the product's rounding, which covers the rounding of
+// lo -+ bound, at most 2^-53 (|lo| + bound) <= 2^-12.9 bound.)
 static inline bool decided(double hi, double lo, double bound, double& result)
 {
-    const double margin = bound + bound * 0x1p-12;
+    const double margin = bound * 0x1.001p0;
     const double below = hi + (lo - margin), above = hi + (lo + margin);
     if (below != above)
         return false;
