@@ -229,9 +229,18 @@ inline std::string describe(const Routine &r, bool accurate, const Case &c, cons
     text.append(") rounding ").append(mode).append(": got ").append(show(o.result));
     if (check_flags)
         text.append(" ").append(show_flags(o.flags, false));
-    text.append(", expected ").append(show(c.expected));
-    if (qbtable::is_nan(c.expected))
-        text.append(" (a NaN)");
+    text.append(", expected ");
+    const bool two = r.operands == 2;
+    if (!qbtable::is_nan(c.expected))
+        text.append(show(c.expected));
+    else if (qbtable::is_signalling(c.x) || (two && qbtable::is_signalling(c.y)))
+        text.append("a NaN quiet here");
+    else if (qbtable::is_nan(c.x) && two && qbtable::is_nan(c.y))
+        text.append(show(here(c.x))).append(" or ").append(show(here(c.y)));
+    else if (qbtable::is_nan(c.x) || (two && qbtable::is_nan(c.y)))
+        text.append(show(here(qbtable::is_nan(c.x) ? c.x : c.y)));
+    else
+        text.append("a NaN");
     if (check_flags)
         text.append(" ").append(show_flags(c.flags, true));
     return text;
