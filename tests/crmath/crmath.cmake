@@ -4,8 +4,9 @@
 #
 #   crmath_<function>  test_crmath on the function's reference table, label
 #                      unit: its hardest-to-round operands (the worst-case
-#                      lists), edge values and QUELBIN_CRMATH_RANDOM random
-#                      operands, through the routine and its slow step
+#                      lists, every QUELBIN_CRMATH_WORST_EVERY-th of them),
+#                      edge values and QUELBIN_CRMATH_RANDOM random operands,
+#                      through the routine and its slow step
 #   exhaustive_crmath  label crmath_long, native builds only: many more
 #                      random operands, and every REAL operand widened,
 #                      against MPFR directly (tools/run-exhaustive --crmath)
@@ -15,16 +16,24 @@
 # cross build: every target, under qemu or Node.js, reads the same tables
 # from the build tree. Without that compiler or MPFR the tests are left out
 # with a note; under CI (CI=true) that is an error.
-# (Fewer random operands where the tests run under an emulator, many times
-# slower: the worst cases, the same everywhere, are most of the time there.)
+# Where the tests run under an emulator, fewer cases: every second worst case
+# and 10^4 random operands per function. Nearly every call there ends in the
+# slow step (the directed modes always do), which costs about 11 us per call
+# under qemu for 32-bit ARM, and the whole tables would take 90 s of CPU
+# there; this half about 50 s. A native build runs them all, and 10^5 random
+# operands per function (about 12 s of CPU).
 if(CMAKE_CROSSCOMPILING_EMULATOR)
-  set(quelbin_crmath_random 20000)
+  set(quelbin_crmath_random 10000)
+  set(quelbin_crmath_every 2)
 else()
   set(quelbin_crmath_random 100000)
+  set(quelbin_crmath_every 1)
 endif()
 set(QUELBIN_CRMATH_RANDOM ${quelbin_crmath_random} CACHE STRING
     "Random operands per function in the crmath reference tables (each in all four rounding modes)")
 set(QUELBIN_CRMATH_SEED 1 CACHE STRING "Seed of the crmath reference tables' random operands")
+set(QUELBIN_CRMATH_WORST_EVERY ${quelbin_crmath_every} CACHE STRING
+    "Every k-th operand of the worst-case lists in the crmath reference tables (1: all of them)")
 set(QUELBIN_WORST_CASES_DIR /work/shared/worst-cases CACHE PATH
     "Directory of the worst-case lists <function>.wc.xz of the crmath tests")
 set(QUELBIN_CRMATH_FUNCTIONS exp log log10 sinh cosh tanh atan atan2 asin acos)
@@ -32,10 +41,11 @@ set(QUELBIN_CRMATH_FUNCTIONS exp log log10 sinh cosh tanh atan atan2 asin acos)
 # The build machine's compiler: the build's own in a native build, else the
 # first of c++, g++ and clang++ found on the build machine (programs are
 # looked up there even in a cross build: the toolchain files say so).
+# (-DQUELBIN_HOST_CXX=... names another.)
 if(CMAKE_CROSSCOMPILING)
   find_program(QUELBIN_HOST_CXX NAMES c++ g++ clang++
                DOC "The build machine's C++ compiler, for the crmath reference tables")
-else()
+elseif(NOT QUELBIN_HOST_CXX)
   set(QUELBIN_HOST_CXX ${CMAKE_CXX_COMPILER})
 endif()
 find_program(QUELBIN_XZ xz)
@@ -101,6 +111,7 @@ foreach(function IN LISTS QUELBIN_CRMATH_FUNCTIONS)
     VERBATIM)
   add_custom_command(OUTPUT ${table}
     COMMAND ${generator} ${function} ${list} ${QUELBIN_CRMATH_RANDOM} ${QUELBIN_CRMATH_SEED} ${table}
+            ${QUELBIN_CRMATH_WORST_EVERY}
     DEPENDS ${generator} ${list}
     COMMENT "Computing the reference table of ${function} with MPFR"
     VERBATIM)

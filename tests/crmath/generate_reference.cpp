@@ -2,11 +2,12 @@
 // generate_reference: writes the reference table of one correctly rounded
 // routine (table_format.h), its results computed with MPFR (reference.h).
 //
-//   generate_reference FUNCTION WORST_CASES COUNT SEED OUTPUT
+//   generate_reference FUNCTION WORST_CASES COUNT SEED OUTPUT [EVERY]
 //
 // The cases: every operand of WORST_CASES (a decompressed worst-case list,
-// or "-" for none), the edge values of reference.h, and COUNT random
-// operands drawn from SEED, each result in the four rounding modes.
+// or "-" for none; with EVERY=k, every k-th of them in the order of their
+// bits), the edge values of reference.h, and COUNT random operands drawn
+// from SEED, each result in the four rounding modes.
 // Built with the build machine's compiler and run there at build time, also
 // in a cross build, so that every target reads the same tables.
 
@@ -34,8 +35,8 @@ int fail(const std::string &message)
 
 int main(int argc, char **argv)
 {
-    if (argc != 6)
-        return fail("usage: generate_reference FUNCTION WORST_CASES COUNT SEED OUTPUT");
+    if (argc != 6 && argc != 7)
+        return fail("usage: generate_reference FUNCTION WORST_CASES COUNT SEED OUTPUT [EVERY]");
     const qbref::Function *f = qbref::find_function(argv[1]);
     if (f == nullptr)
         return fail(std::string("no function ") + argv[1]);
@@ -48,11 +49,23 @@ int main(int argc, char **argv)
     if (*argv[4] == '\0' || *end != '\0' || errno != 0)
         return fail(std::string("SEED is not a number: ") + argv[4]);
 
+    const unsigned long long every = argc == 7 ? std::strtoull(argv[6], &end, 10) : 1;
+    if (argc == 7 && (*argv[6] == '\0' || *end != '\0' || errno != 0 || every == 0))
+        return fail(std::string("EVERY is not a positive number: ") + argv[6]);
+
     // The fixed cases, each once.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> fixed;
     std::string error;
     if (std::string(argv[2]) != "-" && !qbref::read_worst_cases(argv[2], f->operands, fixed, error))
         return fail(error);
+    std::sort(fixed.begin(), fixed.end());
+    fixed.erase(std::unique(fixed.begin(), fixed.end()), fixed.end());
+    if (every > 1) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < fixed.size(); i += every)
+            fixed[kept++] = fixed[i];
+        fixed.resize(kept);
+    }
     const std::size_t worst = fixed.size();
     if (f->operands == 1)
         for (std::uint64_t x : qbref::special_operands(*f))
@@ -111,7 +124,6 @@ int main(int argc, char **argv)
     ok = std::fclose(file) == 0 && ok;
     if (!ok || std::rename(partial.c_str(), output.c_str()) != 0)
         return fail("cannot write " + output);
-    std::printf("%s: %zu cases (%zu worst cases read, %llu random)\n", f->name, cases.size(), worst,
-                count);
+    std::printf("%s: %zu cases (%zu worst cases, %llu random)\n", f->name, cases.size(), worst, count);
     return 0;
 }
