@@ -17,11 +17,11 @@
 # from the build tree. Without that compiler or MPFR the tests are left out
 # with a note; under CI (CI=true) that is an error.
 # Where the tests run under an emulator, fewer cases: every second worst case
-# and 10^4 random operands per function. Nearly every call there ends in the
-# slow step (the directed modes always do), which costs about 11 us per call
-# under qemu for 32-bit ARM, and the whole tables would take 90 s of CPU
-# there; this half about 50 s. A native build runs them all, and 10^5 random
-# operands per function (about 12 s of CPU).
+# and 10^4 random operands per function. Most calls there end in the slow
+# step (in the directed modes all do), about 11 us a call under qemu for
+# 32-bit ARM: the whole tables would take 90 s of CPU there, these take 40 to
+# 50 s (aarch64 13 s). A native build runs them all, and 10^5 random operands
+# per function (about 12 s of CPU).
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(quelbin_crmath_random 10000)
   set(quelbin_crmath_every 2)
@@ -34,8 +34,14 @@ set(QUELBIN_CRMATH_RANDOM ${quelbin_crmath_random} CACHE STRING
 set(QUELBIN_CRMATH_SEED 1 CACHE STRING "Seed of the crmath reference tables' random operands")
 set(QUELBIN_CRMATH_WORST_EVERY ${quelbin_crmath_every} CACHE STRING
     "Every k-th operand of the worst-case lists in the crmath reference tables (1: all of them)")
-set(QUELBIN_WORST_CASES_DIR /work/shared/worst-cases CACHE PATH
-    "Directory of the worst-case lists <function>.wc.xz of the crmath tests")
+# The worst-case lists: the tree's own where it has them, else the shared copy.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/crmath/worst-cases/exp.wc.xz)
+  set(quelbin_worst_cases ${CMAKE_CURRENT_SOURCE_DIR}/crmath/worst-cases)
+else()
+  set(quelbin_worst_cases /work/shared/worst-cases)
+endif()
+set(QUELBIN_WORST_CASES_DIR ${quelbin_worst_cases} CACHE PATH
+    "The worst-case lists of the elementary functions (<name>.wc.xz)")
 set(QUELBIN_CRMATH_FUNCTIONS exp log log10 sinh cosh tanh atan atan2 asin acos)
 
 # The build machine's compiler: the build's own in a native build, else the
