@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "crmath.h"
+#include "rounding.h"
 #include "slow.h"
 #include "wide.h"
 
@@ -228,7 +229,9 @@ double round_wide(const Wide& v, int precision, int side = 0)
         bits += static_cast<std::uint64_t>(e + 1022) << 52;
     if (bits >= std::uint64_t{0x7FF} << 52)
         return overflow(v.negative);
-    if (e < -1022)
+    // Tiny: below 2^-1022 before rounding, or a subnormal result (from an
+    // exact value just below 2^-1022 that v, at 2^-1022, stood for).
+    if (e < -1022 || bits < std::uint64_t{1} << 52)
         raise_underflow();
     raise_inexact();
     if (v.negative)
@@ -386,7 +389,7 @@ double pole()
 double accurate_exp(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x > 710.0)
         return is_infinite(x) ? x : overflow(false);
     if (x < -746.0) {
@@ -404,7 +407,7 @@ double accurate_exp(double x)
 double accurate_log(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x < 0)
         return invalid();
     if (x == 0)
@@ -419,7 +422,7 @@ double accurate_log(double x)
 double accurate_log10(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x < 0)
         return invalid();
     if (x == 0)
@@ -437,7 +440,7 @@ double accurate_log10(double x)
 double accurate_sinh(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x == 0 || is_infinite(x))
         return x;
     const double a = magnitude_of(x);
@@ -460,7 +463,7 @@ double accurate_sinh(double x)
 double accurate_cosh(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     const double a = magnitude_of(x);
     if (a == 0)
         return 1.0;
@@ -476,7 +479,7 @@ double accurate_cosh(double x)
 double accurate_tanh(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x == 0)
         return x;
     const double a = magnitude_of(x);
@@ -508,7 +511,7 @@ double accurate_tanh(double x)
 double accurate_atan(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     if (x == 0)
         return x;
     const double a = magnitude_of(x);
@@ -528,7 +531,7 @@ double accurate_atan(double x)
 double accurate_atan2(double y, double x)
 {
     if (is_nan(x) || is_nan(y))
-        return x + y;
+        return nan_result(y, x);
     const bool negative = std::bit_cast<std::uint64_t>(y) >> 63 != 0;
     const bool x_negative = std::bit_cast<std::uint64_t>(x) >> 63 != 0;
     const double a = magnitude_of(y), b = magnitude_of(x);
@@ -563,7 +566,7 @@ double accurate_atan2(double y, double x)
 double accurate_asin(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     const double a = magnitude_of(x);
     if (a > 1.0)
         return invalid();
@@ -588,7 +591,7 @@ double accurate_asin(double x)
 double accurate_acos(double x)
 {
     if (is_nan(x))
-        return x + x;
+        return nan_result(x);
     const double a = magnitude_of(x);
     if (a > 1.0)
         return invalid();

@@ -389,7 +389,7 @@ double asin(double x)
         if (magnitude(x) == one_bits)
             return x * half_pi_hi_in_memory + x * half_pi_lo_in_memory;
         if (magnitude(x) > infinity_bits)
-            return x + x;
+            return nan_result(x);
         if (magnitude(x) > one_bits)
             return (x - x) / (x - x);  // inf - inf or 0/0: invalid
         if (magnitude(x) < smallest_normal_bits)
@@ -416,7 +416,7 @@ double acos(double x)
     // As in asin: |x| < 2^-60 makes the difference wrap round.
     if (magnitude(x) - small_acos_bits >= one_bits - small_acos_bits) {
         if (magnitude(x) > infinity_bits)
-            return x + x;
+            return nan_result(x);
         if (x == 1.0)
             return 0.0;
         if (x == -1.0)

@@ -18,7 +18,8 @@
 //     |x| < 2^-27        -> x less a correction toward zero, rounded in the
 //                           current mode (underflow where it is subnormal)
 // and of atan2 (C's rules):
-//     a NaN operand      -> a NaN of the operands
+//     a NaN operand      -> that NaN (the first quiet one; the sum of the two
+//                           where one is signalling)
 //     y = +-0            -> +-0 for x = +0 or x > 0, +-pi for x = -0 or x < 0
 //     x = +-0            -> +-pi/2
 //     y = +-inf          -> +-pi/4 (x = +inf), +-3pi/4 (x = -inf), +-pi/2
@@ -386,7 +387,7 @@ double atan(double x)
 {
     const std::uint64_t ax = bits(x) & abs_mask;
     if (ax > infinity_bits)
-        return x + x;
+        return nan_result(x);
     if (ax >= bits(0x1p54)) {
         // atan(x) = pi/2 - 1/x + ..., within (pi_2_hi, pi/2) for x >= 2^54
         // since 1/x < pi_2_lo: every mode rounds it as pi_2_hi + pi_2_lo.
@@ -487,7 +488,7 @@ double atan2(double y, double x)
     const std::uint64_t ax = bits(x) & abs_mask, ay = bits(y) & abs_mask;
     const bool x_negative = bits(x) >> 63, y_negative = bits(y) >> 63;
     if (ax > infinity_bits || ay > infinity_bits)
-        return x + y;
+        return nan_result(y, x);
     if (ay == 0)  // the sign of a zero x decides, as the sign of x would
         return x_negative ? rounded(pi_hi, pi_lo, y_negative) : y;
     if (ax == 0)

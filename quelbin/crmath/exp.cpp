@@ -740,7 +740,7 @@ namespace {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits) {
         if (ax > infinity_bits)
-            return x + x;
+            return nan_result(x);
         return x > 0 ? x : 0.0;
     }
     if (x > exp_overflow)
@@ -784,7 +784,7 @@ double sinh(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits || ax == 0)
-        return x + x;
+        return ax > infinity_bits ? nan_result(x) : x;
     if (ax > bits_of(hyperbolic_overflow))
         return overflow(x < 0);
     if (ax < bits_of(0x1p-27))
@@ -806,7 +806,7 @@ double cosh(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits)
-        return x * x;
+        return ax > infinity_bits ? nan_result(x) : x * x;
     if (ax > bits_of(hyperbolic_overflow))
         return overflow(false);
     if (ax == 0)
@@ -829,7 +829,7 @@ double tanh(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax > infinity_bits || ax == 0)
-        return x + x;
+        return ax > infinity_bits ? nan_result(x) : x;
     if (ax == infinity_bits)
         return x > 0 ? 1.0 : -1.0;
     if (ax > bits_of(19.5)) {

@@ -2,7 +2,7 @@
 // log.cpp: the natural and decimal logarithms, correctly rounded.
 //
 // Special cases, in the order they are decided:
-//   NaN            the operand, quiet (x + x keeps its payload)
+//   NaN            the operand, passed on (a signalling one quieted)
 //   -0, +0         -inf, divide by zero (-1 / 0 made at run time)
 //   x < 0, -inf    NaN, invalid (0 / 0 made at run time)
 //   +inf           +inf
@@ -642,7 +642,7 @@ inline bool positive_finite(u64 bits, std::int64_t& e, u64& fraction)
 double special(double x)
 {
     if (x != x)
-        return x + x;
+        return nan_result(x);
     if (x == 0)
         return -1.0 / run_time_zero();
     if (x < 0)

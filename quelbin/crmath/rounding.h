@@ -3,6 +3,9 @@
 #ifndef QUELBIN_CRMATH_ROUNDING_H
 #define QUELBIN_CRMATH_ROUNDING_H
 
+#include <bit>
+#include <cstdint>
+
 namespace quelbin::crmath {
 
 // Whether the processor's double arithmetic rounds to nearest now, which the
@@ -43,6 +46,33 @@ static inline bool decided(double hi, double lo, double bound, double& result)
         return false;
     result = below;
     return true;
+}
+
+// The result of a NaN operand: a quiet one as it is, so that its bits pass
+// on everywhere (MIPS and RISC-V make a default NaN of any sum, even of a
+// quiet NaN operand's); a signalling one through an addition, which quiets
+// it and raises invalid. Legacy MIPS marks a signalling NaN with the bit
+// that marks a quiet one elsewhere.
+static inline bool is_signalling(double nan)
+{
+    const bool quiet_bit = ((std::bit_cast<std::uint64_t>(nan) >> 51) & 1) != 0;
+#if defined(__mips__) && !defined(__mips_nan2008)
+    return quiet_bit;
+#else
+    return !quiet_bit;
+#endif
+}
+
+static inline double nan_result(double nan) { return is_signalling(nan) ? nan + nan : nan; }
+
+// Of two operands, one or both NaNs: the first NaN where neither is
+// signalling (a non-NaN operand is never taken for one), else their sum.
+static inline double nan_result(double y, double x)
+{
+    const bool y_nan = y != y, x_nan = x != x;
+    if ((y_nan && is_signalling(y)) || (x_nan && is_signalling(x)))
+        return y + x;
+    return y_nan ? y : x;
 }
 
 }  // namespace quelbin::crmath
