@@ -4,6 +4,8 @@
 // function; its benchmarks are named function/column/mode:
 //   crmath      quelbin::crmath::<function>, linked into the program
 //   libm        the system's <function>, called through the shared libm
+//   slow        quelbin::crmath::accurate_<function>, the slow step alone:
+//               what every call costs in a directed rounding mode
 //   latency     a dependent chain: each operand waits for the previous
 //               result (the next table operand plus 0 times that result,
 //               which leaves the operand as it is for finite results)
@@ -128,7 +130,7 @@ void throughput2(benchmark::State &state, const Operands *o)
     }
 }
 
-template <double (*Crmath)(double), double (*Libm)(double)>
+template <double (*Crmath)(double), double (*Libm)(double), double (*Slow)(double)>
 void add(const char *name)
 {
     static const Operands o = make(name);
@@ -137,6 +139,7 @@ void add(const char *name)
     benchmark::RegisterBenchmark((row + "/libm/latency").c_str(), latency<Libm>, &o);
     benchmark::RegisterBenchmark((row + "/crmath/throughput").c_str(), throughput<Crmath>, &o);
     benchmark::RegisterBenchmark((row + "/libm/throughput").c_str(), throughput<Libm>, &o);
+    benchmark::RegisterBenchmark((row + "/slow/throughput").c_str(), throughput<Slow>, &o);
 }
 
 double libm_exp(double x) { return ::exp(x); }
@@ -155,22 +158,23 @@ double libm_acos(double x) { return ::acos(x); }
 int main(int argc, char **argv)
 {
     namespace cr = quelbin::crmath;
-    add<cr::exp, libm_exp>("exp");
-    add<cr::log, libm_log>("log");
-    add<cr::log10, libm_log10>("log10");
-    add<cr::sinh, libm_sinh>("sinh");
-    add<cr::cosh, libm_cosh>("cosh");
-    add<cr::tanh, libm_tanh>("tanh");
-    add<cr::atan, libm_atan>("atan");
+    add<cr::exp, libm_exp, cr::accurate_exp>("exp");
+    add<cr::log, libm_log, cr::accurate_log>("log");
+    add<cr::log10, libm_log10, cr::accurate_log10>("log10");
+    add<cr::sinh, libm_sinh, cr::accurate_sinh>("sinh");
+    add<cr::cosh, libm_cosh, cr::accurate_cosh>("cosh");
+    add<cr::tanh, libm_tanh, cr::accurate_tanh>("tanh");
+    add<cr::atan, libm_atan, cr::accurate_atan>("atan");
     {
         static const Operands o = make("atan2");
         benchmark::RegisterBenchmark("atan2/crmath/latency", latency2<cr::atan2>, &o);
         benchmark::RegisterBenchmark("atan2/libm/latency", latency2<libm_atan2>, &o);
         benchmark::RegisterBenchmark("atan2/crmath/throughput", throughput2<cr::atan2>, &o);
         benchmark::RegisterBenchmark("atan2/libm/throughput", throughput2<libm_atan2>, &o);
+        benchmark::RegisterBenchmark("atan2/slow/throughput", throughput2<cr::accurate_atan2>, &o);
     }
-    add<cr::asin, libm_asin>("asin");
-    add<cr::acos, libm_acos>("acos");
+    add<cr::asin, libm_asin, cr::accurate_asin>("asin");
+    add<cr::acos, libm_acos, cr::accurate_acos>("acos");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
