@@ -609,11 +609,12 @@ namespace {
     return f.exponent >= -1021 && f.exponent <= 1023;
 }
 
-[[gnu::always_inline]] inline bool fast_sinh_step(double x, FastResult& f)
+// The kernels of sinh, cosh and tanh take the operands of their fast steps
+// (2^-27 <= |x| <= 709 for sinh, |x| <= 709 for cosh, 2^-27 <= |x| <= 19.5
+// for tanh), which their callers have checked on the bits.
+[[gnu::always_inline]] inline void sinh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax >= 0x1p-27 && ax <= 709.0))
-        return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, f.hi, f.lo);
@@ -623,14 +624,11 @@ namespace {
         f.hi = -f.hi;
         f.lo = -f.lo;
     }
-    return true;
 }
 
-[[gnu::always_inline]] inline bool fast_cosh_step(double x, FastResult& f)
+[[gnu::always_inline]] inline void cosh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax <= 709.0))
-        return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
@@ -638,7 +636,6 @@ namespace {
     // early, so that the bound is ready with the result.
     f.bound = h.c_hi * cosh_error;
     f.exponent = h.m - 1;
-    return true;
 }
 
 // tanh x for 2^-27 <= x < 1, from t = tanh a (tanh_table), a = k/128 the
@@ -715,11 +712,9 @@ namespace {
     f.lo = t_e - g_lo * scale;
 }
 
-[[gnu::always_inline]] inline bool fast_tanh_step(double x, FastResult& f)
+[[gnu::always_inline]] inline void tanh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax >= 0x1p-27 && ax <= 19.5))
-        return false;
     if (ax < 1.0) {
         tanh_small(ax, f);
         f.bound = f.hi * tanh_error;
@@ -743,15 +738,35 @@ namespace {
         f.hi = -f.hi;
         f.lo = -f.lo;
     }
-    return true;
 }
 
 }  // namespace
 
 bool fast_exp(double x, FastResult& f) { return x > -746.0 && x < 746.0 && fast_exp_step(x, f); }
-bool fast_sinh(double x, FastResult& f) { return fast_sinh_step(x, f); }
-bool fast_cosh(double x, FastResult& f) { return fast_cosh_step(x, f); }
-bool fast_tanh(double x, FastResult& f) { return fast_tanh_step(x, f); }
+// The fast steps' ranges (a NaN's magnitude bits lie above all of them).
+bool fast_sinh(double x, FastResult& f)
+{
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax < bits_of(0x1p-27) || ax > bits_of(709.0))
+        return false;
+    sinh_kernel(x, f);
+    return true;
+}
+bool fast_cosh(double x, FastResult& f)
+{
+    if (magnitude_bits(x) > bits_of(709.0))
+        return false;
+    cosh_kernel(x, f);
+    return true;
+}
+bool fast_tanh(double x, FastResult& f)
+{
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax < bits_of(0x1p-27) || ax > bits_of(19.5))
+        return false;
+    tanh_kernel(x, f);
+    return true;
+}
 
 namespace {
 
@@ -822,8 +837,11 @@ double sinh(double x)
         return nudged(x, true);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_sinh_step(x, f) && fast_result(f, result))
-        return result;
+    if (ax <= bits_of(709.0) && fast_step_usable()) {
+        sinh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_sinh(x);
 }
 
@@ -846,8 +864,11 @@ double cosh(double x)
         return one_operand + 0x1p-60;
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_cosh_step(x, f) && fast_result(f, result))
-        return result;
+    if (ax <= bits_of(709.0) && fast_step_usable()) {
+        cosh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_cosh(x);
 }
 
@@ -873,8 +894,12 @@ double tanh(double x)
         return nudged(x, false);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_tanh_step(x, f) && fast_result(f, result))
-        return result;
+    if (fast_step_usable()) {
+        // 2^-27 <= |x| <= 19.5 here.
+        tanh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_tanh(x);
 }
 
