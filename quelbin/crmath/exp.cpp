@@ -21,8 +21,10 @@
 // the bracket, below 2^-17 of the result, is evaluated in doubles. exp has
 // a lighter kernel of its own (exp_kernel); tanh takes the sum rule with a
 // table of tanh(k/128) below 1 (tanh_small) and 1 - 2/(e^2x + 1) above
-// (tanh_from_exp; in plain doubles from 6 on). Each result is a double-double in a power-of-two unit,
-// so that no step meets a subnormal number and the final scaling is exact.
+// (tanh_from_exp; in plain doubles from 6 on). Each result is a sum of two
+// doubles in a power-of-two unit (exp's not normalised: decided_margin()
+// takes it as it is), so that no step meets a subnormal number and the
+// final scaling is exact.
 //
 // Error bounds of the shared kernel (combine(), for sinh and cosh; u = 2^-53,
 // M = |A| + |B|):
@@ -467,8 +469,12 @@ constexpr double c7 = 0x1.a01a01a01a01ap-13;
     q.r_head = head(q.r_hi);
     q.r_tail = q.r_hi - q.r_head;
     const double z = q.r_hi * q.r_hi;
-    q.even = z * (0.5 + z * (c4 + z * c6)) + q.r_hi * q.r_lo;
-    q.odd = q.r_hi * z * (c3 + z * (c5 + z * c7));
+    // Estrin's scheme, for a shorter chain: z/2 is exact, and the terms in
+    // z^2 are below 2^-20 of each sum, so the evaluation errors are no more
+    // than Horner's were (3.01 u and 4.01 u, counted as 4.01 u).
+    const double z2 = z * z;
+    q.even = (z * 0.5 + z2 * (c4 + z * c6)) + q.r_hi * q.r_lo;
+    q.odd = (q.r_hi * z) * ((c3 + z * c5) + z2 * c7);
     return q;
 }
 
