@@ -587,7 +587,8 @@ namespace {
     constexpr double shift = 0x1.8p52;
     const double shifted = x * inv_step + shift;
     const double kd = shifted - shift;
-    const int k = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted)));
+    const std::uint32_t k_bits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+    const int k = static_cast<std::int32_t>(k_bits);
     const Power2& e = power2[k & 127];
     const double t = x - kd * step_hi;
     const double p = kd * step_lo;
