@@ -21,8 +21,10 @@
 // the bracket, below 2^-17 of the result, is evaluated in doubles. exp has
 // a lighter kernel of its own (exp_kernel); tanh takes the sum rule with a
 // table of tanh(k/128) below 1 (tanh_small) and 1 - 2/(e^2x + 1) above
-// (tanh_from_exp; in plain doubles from 6 on). Each result is a double-double in a power-of-two unit,
-// so that no step meets a subnormal number and the final scaling is exact.
+// (tanh_from_exp; in plain doubles from 6 on). Each result is a sum of two
+// doubles in a power-of-two unit (exp's not normalised: decided_margin()
+// takes it as it is), so that no step meets a subnormal number and the
+// final scaling is exact.
 //
 // Error bounds of the shared kernel (combine(), for sinh and cosh; u = 2^-53,
 // M = |A| + |B|):
@@ -345,14 +347,16 @@ constexpr Power2 tanh_table[129] = {
 };
 // clang-format on
 
-// The relative bounds (above and at tanh_from_exp), each times 1 + 2^-50;
-// those of exp and cosh also times 1.0028, as they multiply 2^(j/128) or
-// cosh a, not the result.
-constexpr double exp_error = 0x1.a2p-68;                  // > 1.0028 2^-67.3
-constexpr double cosh_error = 0x1.82p-68;                 // > 1.0028 2^-67.4
-constexpr double sinh_error = 0x1.8000000000006p-67;     // > 2^-66.57
-constexpr double tanh_error = 0x1.7000000000006p-66;      // > 2^-65.54
-constexpr double tanh_exp_error = 0x1.a000000000006p-68;  // > 2^-67.3
+// The margins passed to decided_margin(): exp's is derived at exp_kernel.
+// The others are the relative bounds (above and at tanh_from_exp) times
+// 1 + 2^-50 and then 1 + 2^-12 (rounded up), which covers decided_margin()'s
+// roundings of lo -+ margin (2^-53 (|lo| + margin), and |lo| <= 2^-52 |hi|
+// there); cosh's also times 1.0028, as it multiplies cosh a, not the result.
+constexpr double exp_margin = 0x1.f2p-69;                 // > 2^-68.04 (exp_kernel)
+constexpr double cosh_error = 0x1.8219p-68;               // > 1.0028 2^-67.4
+constexpr double sinh_error = 0x1.8019p-67;               // > 2^-66.57
+constexpr double tanh_error = 0x1.7018p-66;               // > 2^-65.54
+constexpr double tanh_exp_error = 0x1.a01bp-68;           // > 2^-67.3
 
 constexpr std::uint64_t magnitude_mask = ~(std::uint64_t{1} << 63);
 constexpr std::uint64_t infinity_bits = std::uint64_t{0x7FF} << 52;
@@ -465,8 +469,12 @@ constexpr double c7 = 0x1.a01a01a01a01ap-13;
     q.r_head = head(q.r_hi);
     q.r_tail = q.r_hi - q.r_head;
     const double z = q.r_hi * q.r_hi;
-    q.even = z * (0.5 + z * (c4 + z * c6)) + q.r_hi * q.r_lo;
-    q.odd = q.r_hi * z * (c3 + z * (c5 + z * c7));
+    // Estrin's scheme, for a shorter chain: z/2 is exact, and the terms in
+    // z^2 are below 2^-20 of each sum, so the evaluation errors are no more
+    // than Horner's were (3.01 u and 4.01 u, counted as 4.01 u).
+    const double z2 = z * z;
+    q.even = (z * 0.5 + z2 * (c4 + z * c6)) + q.r_hi * q.r_lo;
+    q.odd = (q.r_hi * z) * ((c3 + z * c5) + z2 * c7);
     return q;
 }
 
@@ -527,7 +535,7 @@ struct Hyperbolic {
 [[gnu::always_inline]] inline bool fast_result(const FastResult& f, double& result)
 {
     double in_unit;
-    if (!decided(f.hi, f.lo, f.bound, in_unit))
+    if (!decided_margin(f.hi, f.lo, f.bound, in_unit))
         return false;
     result = in_unit * power_of_two(f.exponent);
     return true;
@@ -539,38 +547,66 @@ namespace {
 
 // The fast step of exp, |x| < 746, where 2^-1021 <= 2^m <= 2^1023 (the
 // caller checks it, or knows it from x). Its own kernel, lighter than the
-// shared one: e^r = 1 + r + [e^r - 1 - r], the bracket a polynomial to r^6
-// in r_hi alone, and r_lo taken into the sum at first order. Its errors,
-// relative to T = 2^(j/128) (the result is at least 0.9973 T): the r^7
-// term left out, 2^-71.98; r_hi r_lo left out, 2^-70.53; the bracket's
-// evaluation (<= 2^-18.05; r_hi^2, its leading product and sum), 4.01 u of
-// it, 2^-69.06; six roundings of terms below 2^-18.05 (r_lo + bracket, its
-// product with T_hi, T_lo times it left out, the two sums of rest, the sum
-// with s_lo), 6 2^-71.05; the error of r, 2^17.1 2^-95.0; the rounded parts
-// of T r and the table, below 2^-86. In all 2^-67.4.
+// shared one, with one sum of two parts at the end: with T = 2^(j/128) and
+// rho = x - k ln2/128 the exact reduced operand,
+//   T e^rho = [T_hi + T_head r_head] + [(T_lo + T_rest r_head) + T_hi d + T_hi P]
+// where r_head is t (below) rounded to a multiple of 2^-27 and d the rest of
+// rho, so that rho = r_head + d, and P = e^r - 1 - r, a polynomial in
+// r = rho rounded. The first bracket is exact: T_head (26 bits, a multiple
+// of 2^-25) times r_head (|r_head| <= 2^-8, a multiple of 2^-27) is a
+// multiple of 2^-52 below 2^-7 in magnitude, and so is T_hi; their sum,
+// within 2^-34 of T (1 + r_head), lies in [0.997, 1.995], as T <= 2^(127/128)
+// and |r_head| <= rho + 2^-28 <= 0.0027077 (in [0.5, 2) every multiple of
+// 2^-52 is a double). The second, below 2^-17
+// (|P| <= 2^-18.05, |d| <= 2^-25.65), is a plain double: decided_margin()
+// takes the two parts as they are, no sum normalises them.
+//   Errors, relative to T (|x| < 746: |k| <= 2^17.08, |p| <= 2^-26.11):
+// t = x - k step_hi is exact (both multiples of 2^-61 when k != 0, and
+// their difference is below 2^-8); p = k step_lo rounded (<= 2^-80),
+// k (ln2/128 - step_hi - step_lo) left out (<= 2^-81.3); r_head =
+// (t + 1.5 2^25) - 1.5 2^25 and t - r_head exact (t - r_head is the part of
+// t below 2^-27); d = (t - r_head) - p rounded (<= 2^-79): rho = r_head + d
+// within 2^-77.3. r = t - p rounded (<= 2^-62), so |r - rho| <= 2^-61.99.
+// P is Taylor's to r^6 (coefficients 1/n! rounded, <= 2^-81 in all): its
+// remainder at rho <= rho^7/7! e^rho <= 2^-72.0, and P(r) - P(rho) <=
+// 1.003 rho |r - rho| <= 2^-70.51; T_hi P is evaluated as
+// tz/2 + (tz r) q, tz = T_hi r^2 (two roundings), the sum one more, and
+// the second term, below 2^-10 of the sum, with its own five: 3.02 u of
+// T P, 2^-69.46; T_lo P left out, 2^-71.06. The products T_hi d
+// (< 2^-24.7) and T_rest r_head and the sum with T_lo, each rounded, and
+// T_lo d and the rounding of T_rest left out: below 2^-76.9 in all. The
+// last sum (|lo| < 2^-17): 2^-71. In all 2^-68.23 T.
+//   decided_margin() asks for that bound plus 2^-53 |lo| <= 2^-71.05 T,
+// over 1 - 2^-53: 2^-68.04 T; exp_margin is that times 1 + 2^-50, which
+// covers its product with T_hi (T_hi >= T (1 - 2^-53), the product rounded).
 [[gnu::always_inline]] inline void exp_kernel(double x, FastResult& f)
 {
+    // k = x 128/ln2 rounded to an integer by the shift (to nearest, which the
+    // fast step runs in; a k one off would only make r a little larger). The
+    // sum's unit is 1, so k is its low 32 bits as a signed integer.
     constexpr double shift = 0x1.8p52;
-    const double kd = (x * inv_step + shift) - shift;
-    const int k = static_cast<int>(kd);  // an integer below 2^18 in magnitude
+    const double shifted = x * inv_step + shift;
+    const double kd = shifted - shift;
+    const std::uint32_t k_bits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+    const int k = static_cast<std::int32_t>(k_bits);
+    const Power2& e = power2[k & 127];
     const double t = x - kd * step_hi;
     const double p = kd * step_lo;
-    const double r_hi = t - p;
-    const double r_lo = (t - r_hi) - p;
-    const double z = r_hi * r_hi;
-    const double bracket = z * (0.5 + r_hi * c3) + (z * z) * ((c4 + r_hi * c5) + z * c6);
-    const Power2& e = power2[k & 127];
-    const double r_head = head(r_hi), r_tail = r_hi - r_head;
-    // 2^(j/128) (1 + r + bracket): the head's product with r_head exact, the
-    // other parts of the product with r rounded (below 2^-33 of it).
-    const double product = e.head * r_head;
-    double s_hi, s_lo;
-    fast_two_sum(e.hi, product, s_hi, s_lo);  // |product| < 0.006 < 1 <= e.hi
-    const double rest = (e.lo + (e.head * r_tail + e.rest * r_hi)) + e.hi * (r_lo + bracket);
-    fast_two_sum(s_hi, s_lo + rest, f.hi, f.lo);
-    // From 2^(j/128), known early (e^r <= 1.0028), not from the result, so
-    // that the bound is ready with it.
-    f.bound = e.hi * exp_error;
+    const double r = t - p;
+    constexpr double head_shift = 0x1.8p25;  // its unit is 2^-27
+    const double r_head = (t + head_shift) - head_shift;
+    const double d = (t - r_head) - p;
+    // T_hi (e^r - 1 - r) = tz/2 + (tz r) q, q = c3 + c4 r + c5 r^2 + c6 r^3,
+    // the terms of q in pairs so that they are made side by side.
+    const double z = r * r;
+    const double tz = e.hi * z;
+    const double q = (c3 + r * c4) + z * (c5 + r * c6);
+    const double tp = tz * 0.5 + (tz * r) * q;
+    f.hi = e.hi + e.head * r_head;
+    f.lo = ((e.lo + e.rest * r_head) + e.hi * d) + tp;
+    // From 2^(j/128), known early, not from the result, so that the bound is
+    // ready with it.
+    f.bound = e.hi * exp_margin;
     f.exponent = k >> 7;
 }
 
@@ -580,11 +616,12 @@ namespace {
     return f.exponent >= -1021 && f.exponent <= 1023;
 }
 
-[[gnu::always_inline]] inline bool fast_sinh_step(double x, FastResult& f)
+// The kernels of sinh, cosh and tanh take the operands of their fast steps
+// (2^-27 <= |x| <= 709 for sinh, |x| <= 709 for cosh, 2^-27 <= |x| <= 19.5
+// for tanh), which their callers have checked on the bits.
+[[gnu::always_inline]] inline void sinh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax >= 0x1p-27 && ax <= 709.0))
-        return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, f.hi, f.lo);
@@ -594,14 +631,11 @@ namespace {
         f.hi = -f.hi;
         f.lo = -f.lo;
     }
-    return true;
 }
 
-[[gnu::always_inline]] inline bool fast_cosh_step(double x, FastResult& f)
+[[gnu::always_inline]] inline void cosh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax <= 709.0))
-        return false;
     const Reduced q = reduce(ax);
     const Hyperbolic h = hyperbolic_parts(q.k);
     combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
@@ -609,7 +643,6 @@ namespace {
     // early, so that the bound is ready with the result.
     f.bound = h.c_hi * cosh_error;
     f.exponent = h.m - 1;
-    return true;
 }
 
 // tanh x for 2^-27 <= x < 1, from t = tanh a (tanh_table), a = k/128 the
@@ -656,13 +689,15 @@ namespace {
 }
 
 // tanh x = 1 - 2/(e^2x + 1), for 1 <= x < 6, where 2/(e^2x + 1) is at most
-// 0.314 tanh x: the relative error of e^2x (exp's bound, 2^-67.3) and of
+// 0.314 tanh x: the relative error of e^2x (exp's bound, below 2^-68.2 of
+// it, counted here as 2^-67.3) and of
 // the quotient's low part (below 2^-75, as in tanh_small) pass on to tanh x
 // at most 0.314 times.
 [[gnu::always_inline]] inline void tanh_from_exp(double ax, FastResult& f)
 {
     FastResult e;
     exp_kernel(ax + ax, e);  // 2 <= 2 ax < 12, so 2 <= m <= 17
+    fast_two_sum(e.hi, e.lo, e.hi, e.lo);  // exact: |e.lo| < 2^-17 < e.hi
     // e^2x + 1 = 2^m (d_hi + d_lo); e.hi >= 0.997 > 2^-m.
     const double unit = power_of_two(-e.exponent);
     double d_hi, d_e;
@@ -684,11 +719,9 @@ namespace {
     f.lo = t_e - g_lo * scale;
 }
 
-[[gnu::always_inline]] inline bool fast_tanh_step(double x, FastResult& f)
+[[gnu::always_inline]] inline void tanh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    if (!(ax >= 0x1p-27 && ax <= 19.5))
-        return false;
     if (ax < 1.0) {
         tanh_small(ax, f);
         f.bound = f.hi * tanh_error;
@@ -697,13 +730,13 @@ namespace {
         f.bound = f.hi * tanh_exp_error;
     } else {
         // From x = 6 on, 2/(e^2x + 1) < 2^-16: made in plain doubles from
-        // the high part of e^2x (2^-53 of it, then the sum and the
+        // e^2x rounded to a double (2^-53 of it, then the sum and the
         // quotient), within 3.01 2^-53 of itself, it is within 2^-67.4 of
         // tanh x, and 1 minus it is exact in two parts.
         FastResult e;
         exp_kernel(ax + ax, e);  // 12 <= 2 ax <= 39, so 17 <= m <= 57
         const double unit = power_of_two(-e.exponent);
-        const double g = (unit + unit) / (e.hi + unit);
+        const double g = (unit + unit) / ((e.hi + e.lo) + unit);
         fast_two_sum(1.0, -g, f.hi, f.lo);
         f.bound = f.hi * tanh_exp_error;
     }
@@ -712,15 +745,35 @@ namespace {
         f.hi = -f.hi;
         f.lo = -f.lo;
     }
-    return true;
 }
 
 }  // namespace
 
 bool fast_exp(double x, FastResult& f) { return x > -746.0 && x < 746.0 && fast_exp_step(x, f); }
-bool fast_sinh(double x, FastResult& f) { return fast_sinh_step(x, f); }
-bool fast_cosh(double x, FastResult& f) { return fast_cosh_step(x, f); }
-bool fast_tanh(double x, FastResult& f) { return fast_tanh_step(x, f); }
+// The fast steps' ranges (a NaN's magnitude bits lie above all of them).
+bool fast_sinh(double x, FastResult& f)
+{
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax < bits_of(0x1p-27) || ax > bits_of(709.0))
+        return false;
+    sinh_kernel(x, f);
+    return true;
+}
+bool fast_cosh(double x, FastResult& f)
+{
+    if (magnitude_bits(x) > bits_of(709.0))
+        return false;
+    cosh_kernel(x, f);
+    return true;
+}
+bool fast_tanh(double x, FastResult& f)
+{
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax < bits_of(0x1p-27) || ax > bits_of(19.5))
+        return false;
+    tanh_kernel(x, f);
+    return true;
+}
 
 namespace {
 
@@ -791,8 +844,11 @@ double sinh(double x)
         return nudged(x, true);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_sinh_step(x, f) && fast_result(f, result))
-        return result;
+    if (ax <= bits_of(709.0) && fast_step_usable()) {
+        sinh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_sinh(x);
 }
 
@@ -815,8 +871,11 @@ double cosh(double x)
         return one_operand + 0x1p-60;
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_cosh_step(x, f) && fast_result(f, result))
-        return result;
+    if (ax <= bits_of(709.0) && fast_step_usable()) {
+        cosh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_cosh(x);
 }
 
@@ -842,8 +901,12 @@ double tanh(double x)
         return nudged(x, false);
     FastResult f;
     double result;
-    if (fast_step_usable() && fast_tanh_step(x, f) && fast_result(f, result))
-        return result;
+    if (fast_step_usable()) {
+        // 2^-27 <= |x| <= 19.5 here.
+        tanh_kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
     return accurate_tanh(x);
 }
 

@@ -6,12 +6,13 @@
 
 namespace quelbin::crmath {
 
-// (hi + lo) 2^exponent is the function's value within bound 2^exponent,
-// where |lo| <= 2^40 bound (as decided() asks) and hi is a normal number
-// far from overflow
+// (hi + lo) 2^exponent is the function's value within an error bound, and
+// bound is the margin decided_margin() asks for with it: the function's value
+// in the unit 2^exponent lies between hi + (lo - bound) and hi + (lo + bound),
+// those sums rounded to nearest. hi is a normal number far from overflow
 // (the unit keeps every step of the computation away from subnormal
 // numbers; the result rounded to nearest and scaled by 2^exponent is a
-// normal number).
+// normal number); lo need not be below an ulp of hi (exp's is not).
 struct FastResult {
     double hi, lo, bound;
     int exponent;

@@ -116,28 +116,37 @@ Expected reference_double(MpfrFunction f, double x, mpfr_rnd_t rnd)
     return e;
 }
 
-// |(hi + lo) - f(x) 2^-exponent| <= bound, exactly; the ratio to the bound
-// in ratio.
+// What decided_margin() relies on, checked exactly: f(x) 2^-exponent lies
+// between hi + (lo - bound) and hi + (lo + bound), the inner sums rounded to
+// nearest as there (which asks that bound cover the error and those
+// roundings); |(hi + lo) - f(x) 2^-exponent| / bound in ratio.
 bool within_bound(MpfrFunction f, double x, const FastResult& r, double& ratio)
 {
-    mpfr_t exact, approx, xm;
-    mpfr_inits2(320, exact, approx, xm, (mpfr_ptr)nullptr);
+    mpfr_t exact, approx, end, xm;
+    mpfr_inits2(320, exact, approx, end, xm, (mpfr_ptr)nullptr);
     mpfr_set_d(xm, x, MPFR_RNDN);
     f(exact, xm, MPFR_RNDN);
     mpfr_mul_2si(exact, exact, -r.exponent, MPFR_RNDN);
+    const volatile double lo = r.lo, bound = r.bound;
+    const double below = lo - bound, above = lo + bound;  // rounded, as in decided_margin()
+    mpfr_set_d(end, r.hi, MPFR_RNDN);
+    mpfr_add_d(end, end, below, MPFR_RNDN);  // exact at 320 bits
+    bool ok = mpfr_cmp(end, exact) <= 0;
+    mpfr_set_d(end, r.hi, MPFR_RNDN);
+    mpfr_add_d(end, end, above, MPFR_RNDN);
+    ok = ok && mpfr_cmp(exact, end) <= 0;
     mpfr_set_d(approx, r.hi, MPFR_RNDN);
-    mpfr_add_d(approx, approx, r.lo, MPFR_RNDN);  // exact at 320 bits
+    mpfr_add_d(approx, approx, r.lo, MPFR_RNDN);
     mpfr_sub(approx, approx, exact, MPFR_RNDN);
     mpfr_abs(approx, approx, MPFR_RNDN);
-    const bool ok = mpfr_cmp_d(approx, r.bound) <= 0;
     mpfr_div_d(approx, approx, r.bound, MPFR_RNDN);
     ratio = mpfr_get_d(approx, MPFR_RNDN);
-    mpfr_clears(exact, approx, xm, (mpfr_ptr)nullptr);
+    mpfr_clears(exact, approx, end, xm, (mpfr_ptr)nullptr);
     return ok;
 }
 
-// The fast step at x (where it applies): its bound holds, its low part is
-// small, and a decided result is MPFR's and the routine's.
+// The fast step at x (where it applies): its margin holds, and a decided
+// result is MPFR's and the routine's.
 void check_fast(const Function& f, double x, double& worst_ratio)
 {
     FastResult r;
@@ -148,10 +157,8 @@ void check_fast(const Function& f, double x, double& worst_ratio)
         << f.name << "(" << std::hexfloat << x << "): error " << ratio << " times the bound";
     if (ratio > worst_ratio)
         worst_ratio = ratio;
-    // What decided() asks of the low part.
-    ASSERT_LE(std::fabs(r.lo), 0x1p40 * r.bound) << f.name << "(" << std::hexfloat << x << ")";
     double in_unit;
-    if (quelbin::crmath::decided(r.hi, r.lo, r.bound, in_unit)) {
+    if (quelbin::crmath::decided_margin(r.hi, r.lo, r.bound, in_unit)) {
         const double result = std::ldexp(in_unit, r.exponent);
         const double expected = reference_double(f.reference, x, MPFR_RNDN).value;
         ASSERT_EQ(bits(result), bits(expected)) << f.name << "(" << std::hexfloat << x << ")";
