@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "crmath.h"
+#include "exact.h"
 #include "rounding.h"
 #include "slow.h"
 #include "wide.h"
@@ -135,31 +136,6 @@ Mode rounding_mode()
     return up ? (down ? Mode::nearest : Mode::upward) : (down ? Mode::downward : Mode::toward_zero);
 }
 
-// The flags of an inexact result, of a tiny inexact one, and an overflowed
-// result, each made by an operation of the processor's that raises them
-// (and that the rounding mode rounds: the overflow gives an infinity or
-// the largest double, as the mode says).
-void raise_inexact()
-{
-    static volatile const double one_in_memory = 1.0;
-    volatile double sum = one_in_memory + 0x1p-60;
-    (void)sum;
-}
-
-void raise_underflow()
-{
-    static volatile const double tiny_in_memory = 0x1p-1022;
-    volatile double product = tiny_in_memory * tiny_in_memory;
-    (void)product;
-}
-
-double overflow(bool negative)
-{
-    static volatile const double huge_in_memory = 0x1p1023;
-    const double huge = huge_in_memory;
-    return (negative ? -huge : huge) * 2.0;
-}
-
 // Whether bits low ... high of m (0 the least significant) all equal value;
 // bits above 191 read as zeros.
 bool bits_all(const std::uint64_t (&m)[3], int low, int high, bool value)
@@ -186,16 +162,16 @@ double round_wide(const Wide& v, int precision, int side = 0)
     const int e = v.exponent - 1;   // 2^e <= |v| < 2^(e+1)
     if (e > 1023)
         return overflow(v.negative);
-    // The bits of the result (53 but for a subnormal one, which has its
-    // last place at 2^-1074 and p <= 52 bits, p <= 0 where |v| < 2^-1074),
-    // and shift, the bits of v's 192 below the result's last place.
+    // The encoded of the result (53 but for a subnormal one, which has its
+    // last place at 2^-1074 and p <= 52 encoded, p <= 0 where |v| < 2^-1074),
+    // and shift, the encoded of v's 192 below the result's last place.
     const int p = e >= -1022 ? 53 : e + 1075;
     const int shift = 192 - p;
     const int error_bit = 192 - precision;   // the error is below 2^error_bit units
     // |v| in halves of the result's last place, truncated: the top
-    // 193 - shift <= 54 bits of the fraction.
+    // 193 - shift <= 54 encoded of the fraction.
     std::uint64_t halves = shift >= 193 ? 0 : v.m[0] >> (shift - 129);
-    // The bits below the half: all zeros or all ones down to the error's
+    // The encoded below the half: all zeros or all ones down to the error's
     // place mean that a boundary is within the error.
     const bool near_below = bits_all(v.m, error_bit + 1, shift - 2, false);
     const bool near_above = bits_all(v.m, error_bit + 1, shift - 2, true);
@@ -224,19 +200,19 @@ double round_wide(const Wide& v, int precision, int side = 0)
     // A count of 2^53 carries into the exponent, and a subnormal count of
     // 2^52 is the smallest normal double: adding the exponent field's value
     // below the count does both.
-    std::uint64_t bits = rounded;
+    std::uint64_t encoded = rounded;
     if (e >= -1022)
-        bits += static_cast<std::uint64_t>(e + 1022) << 52;
-    if (bits >= std::uint64_t{0x7FF} << 52)
+        encoded += static_cast<std::uint64_t>(e + 1022) << 52;
+    if (encoded >= std::uint64_t{0x7FF} << 52)
         return overflow(v.negative);
     // Tiny: below 2^-1022 before rounding, or a subnormal result (from an
     // exact value just below 2^-1022 that v, at 2^-1022, stood for).
-    if (e < -1022 || bits < std::uint64_t{1} << 52)
+    if (e < -1022 || encoded < std::uint64_t{1} << 52)
         raise_underflow();
     raise_inexact();
     if (v.negative)
-        bits |= std::uint64_t{1} << 63;
-    return std::bit_cast<double>(bits);
+        encoded |= std::uint64_t{1} << 63;
+    return from_bits(encoded);
 }
 
 // The integer nearest t, for |t| < 2^62 (a tie goes away from zero).
@@ -367,9 +343,9 @@ using namespace slow;
 
 bool is_nan(double x) { return x != x; }
 
-bool is_infinite(double x) { return (std::bit_cast<std::uint64_t>(x) << 1) == std::uint64_t{0x7FF} << 53; }
+bool is_infinite(double x) { return magnitude_bits(x) == infinity_bits; }
 
-double magnitude_of(double x) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63)); }
+double magnitude_of(double x) { return from_bits(magnitude_bits(x)); }
 
 double invalid()
 {
@@ -382,6 +358,23 @@ double pole()
 {
     static volatile const double zero_in_memory = 0.0;
     return -1.0 / zero_in_memory;
+}
+
+// The results of log and log10 that are not a positive finite operand's:
+// a NaN passed on, the pole at 0, NaN for x < 0, +inf for +inf.
+bool logarithm_special(double x, double& result)
+{
+    if (is_nan(x))
+        result = nan_result(x);
+    else if (x < 0)
+        result = invalid();
+    else if (x == 0)
+        result = pole();
+    else if (is_infinite(x))
+        result = x;
+    else
+        return false;
+    return true;
 }
 
 }  // namespace
@@ -406,14 +399,9 @@ double accurate_exp(double x)
 
 double accurate_log(double x)
 {
-    if (is_nan(x))
-        return nan_result(x);
-    if (x < 0)
-        return invalid();
-    if (x == 0)
-        return pole();
-    if (is_infinite(x))
-        return x;
+    double special;
+    if (logarithm_special(x, special))
+        return special;
     if (x == 1.0)
         return 0.0;
     return round_wide(log_wide(from_double(x)), 175);
@@ -421,14 +409,9 @@ double accurate_log(double x)
 
 double accurate_log10(double x)
 {
-    if (is_nan(x))
-        return nan_result(x);
-    if (x < 0)
-        return invalid();
-    if (x == 0)
-        return pole();
-    if (is_infinite(x))
-        return x;
+    double special;
+    if (logarithm_special(x, special))
+        return special;
     // The powers of ten that are doubles have exact logarithms.
     double power = 1.0;
     for (int n = 0; n <= 22; ++n, power *= 10.0)
@@ -532,8 +515,8 @@ double accurate_atan2(double y, double x)
 {
     if (is_nan(x) || is_nan(y))
         return nan_result(y, x);
-    const bool negative = std::bit_cast<std::uint64_t>(y) >> 63 != 0;
-    const bool x_negative = std::bit_cast<std::uint64_t>(x) >> 63 != 0;
+    const bool negative = bits(y) >> 63 != 0;
+    const bool x_negative = bits(x) >> 63 != 0;
     const double a = magnitude_of(y), b = magnitude_of(x);
     const bool a_infinite = is_infinite(a), b_infinite = is_infinite(b);
     Wide result;

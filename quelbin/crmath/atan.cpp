@@ -31,6 +31,7 @@
 
 #include "atan_fast.h"
 #include "crmath.h"
+#include "exact.h"
 #include "rounding.h"
 
 namespace quelbin::crmath {
@@ -230,27 +231,7 @@ constexpr Point points[161] = {
     {0x1p+0, 0x1.8p+6, 0x1.8f7510eba96e6p+0, 0x1.0c9d5390b9383p-54},
     {0x0p+0, 0x1p+0, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
 };
-constexpr std::uint64_t abs_mask = 0x7fffffffffffffff, infinity_bits = 0x7ff0000000000000;
-
-inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-inline double from_bits(std::uint64_t b) { return std::bit_cast<double>(b); }
-
-// x with the low n bits of its significand cleared: a number of 53 - n
-// significant bits (x normal).
-inline double truncated(double x, int n) { return from_bits(bits(x) & ~((std::uint64_t{1} << n) - 1)); }
-
-// a + b = s + e exactly (Knuth), and the same where |a| >= |b| (Dekker).
-inline void two_sum(double a, double b, double& s, double& e)
-{
-    s = a + b;
-    const double bb = s - a;
-    e = (a - (s - bb)) + (b - bb);
-}
-inline void fast_two_sum(double a, double b, double& s, double& e)
-{
-    s = a + b;
-    e = b - (s - a);
-}
+constexpr std::uint64_t abs_mask = 0x7fffffffffffffff;
 
 // +-(hi + lo) rounded once in the current mode: a constant of the table
 // read at run time, so that the compiler cannot round it ahead.

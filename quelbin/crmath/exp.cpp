@@ -65,6 +65,7 @@
 
 #include "crmath.h"
 #include "exp_fast.h"
+#include "exact.h"
 #include "rounding.h"
 
 namespace quelbin::crmath {
@@ -358,42 +359,12 @@ constexpr double sinh_error = 0x1.8019p-67;               // > 2^-66.57
 constexpr double tanh_error = 0x1.7018p-66;               // > 2^-65.54
 constexpr double tanh_exp_error = 0x1.a01bp-68;           // > 2^-67.3
 
-constexpr std::uint64_t magnitude_mask = ~(std::uint64_t{1} << 63);
-constexpr std::uint64_t infinity_bits = std::uint64_t{0x7FF} << 52;
-
-std::uint64_t magnitude_bits(double x) { return std::bit_cast<std::uint64_t>(x) & magnitude_mask; }
-std::uint64_t bits_of(double x) { return std::bit_cast<std::uint64_t>(x); }
-
 // 2^e, -1022 <= e <= 1023.
 double power_of_two(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
 
-// Operands read at run time, so that what is made of them is rounded in the
-// current mode and raises its flags there, never folded by the compiler.
-volatile const double huge_operand = 0x1p1023;
-volatile const double tiny_operand = 0x1p-1022;
+// 1 read at run time, so that what is made of it is rounded in the current
+// mode and raises its flags there, never folded by the compiler.
 volatile const double one_operand = 1.0;
-
-// +-2^2046 rounded: +-infinity or +-DBL_MAX as the mode says, with overflow.
-double overflow(bool negative)
-{
-    const double huge = huge_operand;
-    return (negative ? -huge : huge) * huge;
-}
-
-// 2^-2044 rounded: +0, or the least subnormal upward, with underflow.
-double underflow()
-{
-    const double tiny = tiny_operand;
-    return tiny * tiny;
-}
-
-// The underflow flag for a tiny inexact result whose own rounding did not
-// raise it.
-void raise_underflow()
-{
-    volatile double discarded = underflow();
-    (void)discarded;
-}
 
 // sinh(x) (away_from_zero) or tanh(x) (not), 0 < |x| < 2^-27: the exact
 // value lies strictly between x and its neighbour on that side, within a
@@ -411,28 +382,18 @@ void raise_underflow()
 double nudged(double x, bool away_from_zero)
 {
     const double correction_factor = away_from_zero ? 0x1p-60 : -0x1p-60;
-    if (magnitude_bits(x) >= bits_of(0x1p-962))
+    if (magnitude_bits(x) >= bits(0x1p-962))
         return x + x * correction_factor;
     const double wide = x * 0x1p64;
     const double result = (wide + wide * correction_factor) * 0x1p-64;
-    if (magnitude_bits(x) < bits_of(0x1p-1022))
+    if (magnitude_bits(x) < bits(0x1p-1022))
         raise_underflow();
     return result;
 }
 
-// Fast2Sum (|a| >= |b| or a == 0): s + e == a + b exactly.
-void fast_two_sum(double a, double b, double& s, double& e)
-{
-    s = a + b;
-    e = b - (s - a);
-}
-
 // a with all but its first 26 significant bits cleared; a - head(a) is
 // exact and has at most 27 bits.
-double head(double a)
-{
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) & 0xFFFF'FFFF'F800'0000);
-}
+double head(double a) { return truncated(a, 27); }
 
 // x = k ln2/128 + r_hi + r_lo, with cosh r - 1 (even) and sinh r - r (odd),
 // and r_hi as head (r_head, 26 bits) and tail.
@@ -754,14 +715,14 @@ bool fast_exp(double x, FastResult& f) { return x > -746.0 && x < 746.0 && fast_
 bool fast_sinh(double x, FastResult& f)
 {
     const std::uint64_t ax = magnitude_bits(x);
-    if (ax < bits_of(0x1p-27) || ax > bits_of(709.0))
+    if (ax < bits(0x1p-27) || ax > bits(709.0))
         return false;
     sinh_kernel(x, f);
     return true;
 }
 bool fast_cosh(double x, FastResult& f)
 {
-    if (magnitude_bits(x) > bits_of(709.0))
+    if (magnitude_bits(x) > bits(709.0))
         return false;
     cosh_kernel(x, f);
     return true;
@@ -769,7 +730,7 @@ bool fast_cosh(double x, FastResult& f)
 bool fast_tanh(double x, FastResult& f)
 {
     const std::uint64_t ax = magnitude_bits(x);
-    if (ax < bits_of(0x1p-27) || ax > bits_of(19.5))
+    if (ax < bits(0x1p-27) || ax > bits(19.5))
         return false;
     tanh_kernel(x, f);
     return true;
@@ -800,7 +761,7 @@ namespace {
         return overflow(false);
     if (x < exp_underflow)
         return underflow();
-    if (ax < bits_of(0x1p-54))
+    if (ax < bits(0x1p-54))
         return 1.0 + x;
     FastResult f;
     double result;
@@ -816,7 +777,7 @@ double exp(double x)
     // 2^-54 <= |x| < 704, the fast step's usual operands, in one test;
     // the rest after it.
     const std::uint64_t ax = magnitude_bits(x);
-    if (ax - bits_of(0x1p-54) >= bits_of(704.0) - bits_of(0x1p-54))
+    if (ax - bits(0x1p-54) >= bits(704.0) - bits(0x1p-54))
         return exp_beyond(x);
     if (fast_step_usable()) {
         // |m| <= 1016 here.
@@ -838,13 +799,13 @@ double sinh(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits || ax == 0)
         return ax > infinity_bits ? nan_result(x) : x;
-    if (ax > bits_of(hyperbolic_overflow))
+    if (ax > bits(hyperbolic_overflow))
         return overflow(x < 0);
-    if (ax < bits_of(0x1p-27))
+    if (ax < bits(0x1p-27))
         return nudged(x, true);
     FastResult f;
     double result;
-    if (ax <= bits_of(709.0) && fast_step_usable()) {
+    if (ax <= bits(709.0) && fast_step_usable()) {
         sinh_kernel(x, f);
         if (fast_result(f, result))
             return result;
@@ -863,15 +824,15 @@ double cosh(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits)
         return ax > infinity_bits ? nan_result(x) : x * x;
-    if (ax > bits_of(hyperbolic_overflow))
+    if (ax > bits(hyperbolic_overflow))
         return overflow(false);
     if (ax == 0)
         return 1.0;
-    if (ax < bits_of(0x1p-27))
+    if (ax < bits(0x1p-27))
         return one_operand + 0x1p-60;
     FastResult f;
     double result;
-    if (ax <= bits_of(709.0) && fast_step_usable()) {
+    if (ax <= bits(709.0) && fast_step_usable()) {
         cosh_kernel(x, f);
         if (fast_result(f, result))
             return result;
@@ -891,13 +852,13 @@ double tanh(double x)
         return ax > infinity_bits ? nan_result(x) : x;
     if (ax == infinity_bits)
         return x > 0 ? 1.0 : -1.0;
-    if (ax > bits_of(19.5)) {
+    if (ax > bits(19.5)) {
         // -1 + 2^-60 for a negative x, not -(1 - 2^-60): the directed
         // modes round the two differently.
         const double one = one_operand;
         return x > 0 ? one - 0x1p-60 : 0x1p-60 - one;
     }
-    if (ax < bits_of(0x1p-27))
+    if (ax < bits(0x1p-27))
         return nudged(x, false);
     FastResult f;
     double result;
