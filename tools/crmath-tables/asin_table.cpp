@@ -19,6 +19,7 @@
 // accumulated upwards in MPFR), give the bound E_i stored with each entry.
 // The operations modelled below are those of asin_kernel, in its order.
 #include <mpfr.h>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -126,13 +127,14 @@ int main()
         for (int k = 2; k <= 7; ++k)
             ak[k] = near(a[k]);
 
-        // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh.
+        // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh; the expansion is
+        // in g = h + zl, |g| <= H + ZL.
         const Real Z = add(c, w);
         const Real ZL = mul(Real(0x1p-52), Z);
         const Real H = w;
         const Real HZ = add(H, ZL);
-        // The remainder of degree 8, at |h + zl| <= H + ZL (coefficient a8 at
-        // the far end, c + H + ZL).
+        // The remainder of degree 8, at |g| <= HZ (coefficient a8 at the far
+        // end, c + H + ZL).
         Real E;
         {
             const std::vector<Real> far = taylor(add(Z, ZL), 8);
@@ -149,53 +151,37 @@ int main()
         mpfr_add(a1sum.v, Real(a1h).v, Real(a1l).v, MPFR_RNDN);
         E = add(E, mul(absdiff(a1sum, a[1]), HZ));
         {
-            Real hk = mul(H, H);
+            Real gk = mul(HZ, HZ);
             for (int k = 2; k <= 7; ++k) {
-                E = add(E, mul(absdiff(Real(ak[k]), a[k]), hk));
-                hk = mul(hk, H);
+                E = add(E, mul(absdiff(Real(ak[k]), a[k]), gk));
+                gk = mul(gk, HZ);
             }
         }
-        // The terms of zl that the fast step leaves out: it takes
-        // (h + zl)^k as h^k + k h^(k-1) zl for k = 2 (and h^k for k > 2), and
-        // leaves out a1l zl. Each left out part, at its largest:
-        {
-            E = add(E, mul(absval(Real(a1l)), ZL));
-            E = add(E, mul(absval(a[2]), mul(ZL, ZL)));
-            Real hzk = mul(HZ, HZ), hk = mul(H, H);
-            for (int k = 3; k <= 7; ++k) {
-                hzk = mul(hzk, HZ);
-                hk = mul(hk, H);
-                Real diff;
-                mpfr_sub(diff.v, hzk.v, hk.v, MPFR_RNDU);
-                E = add(E, mul(absval(a[k]), diff));
-            }
-        }
-        // Rounding errors, operation by operation as the fast step makes them.
-        const Bound h = exact(H);
-        const Bound coef[8] = {exact(Real(0.0)), exact(Real(0.0)), exact(absval(Real(ak[2]))),
-                               exact(absval(Real(ak[3]))), exact(absval(Real(ak[4]))),
-                               exact(absval(Real(ak[5]))), exact(absval(Real(ak[6]))),
-                               exact(absval(Real(ak[7])))};
-        const Bound hh = bmul(h, h);
-        const Bound q1 = badd(coef[2], bmul(coef[3], h));
-        const Bound q2 = badd(coef[4], bmul(coef[5], h));
-        const Bound q3 = badd(coef[6], bmul(coef[7], h));
-        const Bound t1 = bmul(hh, q1);
-        const Bound t2 = bmul(bmul(hh, hh), badd(q2, bmul(hh, q3)));
-        // corr = r ((a1h + (a2 + a2) h) / (zh + zh)), zl = r/(2 zh): modelled
-        // as zl times the sum, and one rounding more for the division.
-        Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
-                                          bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
-        corr.d = add(corr.d, mul(u, add(corr.m, corr.d)));
-        // p2 = a1h h2 is exact, |h2| <= 2^-36 <= 2^-26 |h|; sh + sl = a0h +
-        // a1h h1 exactly, |sl| <= 2^-53 |sh|.
-        const Bound p2 = exact(mul(absval(Real(a1h)), mul(Real(0x1p-26), H)));
-        const Bound small = badd(bmul(exact(absval(Real(a1l))), h), corr);
+        // Rounding errors, operation by operation as the fast step makes them:
+        //   h = h1 + h2, h1 a multiple of 2^-35 (26 bits), |h2| <= 2^-36;
+        //   sh + sl = a0_hi + a1_hi h1 exactly (Fast2Sum, |sl| <= 2^-53 sh),
+        //   g = h + zl (exact where zl = 0; modelled as rounded always),
+        //   poly = (q0 + gg q1) + (gg gg) (q2 + gg a7), q0 = a1_lo + a2 g,
+        //          q1 = a3 + a4 g, q2 = a5 + a6 g, gg = g g,
+        //   lo = (sl + (a0_lo + a1_hi (h2 + zl))) + g poly.
+        const Bound g = {HZ, mul(u, HZ)};
+        auto coef = [](double v) { return exact(absval(Real(v))); };
+        const Bound gg = bmul(g, g);
+        const Bound q0 = badd(coef(a1l), bmul(coef(ak[2]), g));
+        const Bound q1 = badd(coef(ak[3]), bmul(coef(ak[4]), g));
+        const Bound q2 = badd(coef(ak[5]), bmul(coef(ak[6]), g));
+        const Bound q3 = badd(q2, bmul(gg, coef(ak[7])));
+        const Bound poly = badd(badd(q0, bmul(gg, q1)), bmul(bmul(gg, gg), q3));
+        const Bound gp = bmul(g, poly);
+        const Bound corr = bmul(coef(a1h), badd(exact(Real(0x1p-36)), exact(ZL)));
         const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
         const Bound sl = exact(mul(u, sh));
-        const Bound early = badd(sl, badd(exact(absval(Real(a0l_signed))), badd(p2, small)));
-        const Bound lo = badd(badd(early, t1), t2);
+        const Bound lo = badd(badd(sl, badd(coef(a0l_signed), corr)), gp);
         E = add(E, lo.d);
+        // sh + lo is left unnormalised, |lo| <= lo.m + lo.d: decided() rounds
+        // lo -+ bound, which errs by up to 2^-53 |lo| more than the 2^-12
+        // of the bound it allows for.
+        E = add(E, mul(u, add(lo.m, lo.d)));
         E = mul(E, enlarge);
         if (mpfr_cmp(add(lo.m, lo.d).v, largest_lo.v) > 0)
             largest_lo = add(lo.m, lo.d);
@@ -212,17 +198,24 @@ int main()
                     ak[2], ak[3], ak[4], ak[5], ak[6], ak[7], up(E));
     }
     std::printf("// largest relative bound of the table: 2^%.2f\n", worst);
-    // pi/2 - 2 (sh + lo) and pi - 2 (sh + lo), with the kernel's sum sh + lo
-    // left unnormalised: hi - 2 sh is exact (Fast2Sum, e below 2^-53 hi),
-    // then (lo_hi - 2 lo) + e rounds twice.
+    // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
+    // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (Fast2Sum,
+    // e below 2^-53 K_hi), then (K_lo - 2 lo) + e rounds twice, and the sum
+    // lo' it gives is left unnormalised too, so decided() needs 2^-53 |lo'|
+    // more. Besides: K as hi + lo is within 2^-108, and z's own error,
+    // 2^-103.5 zh, changes 2 asin(z) by 2^-102.2 zh <= 2^-103.2; 2^-100
+    // covers both. The case pi - 2 (sh + lo) is the largest.
     {
         const Real pi_hi = Real(0x1.921fb54442d18p+1), pi_lo = Real(0x1.1a62633145c07p-53);
         const Real first = add(pi_lo, mul(Real(2.0), largest_lo));
         const Real e = mul(u, pi_hi);
-        Real err = add(mul(u, first), mul(u, mul(add(first, e), Real(1 + 0x1p-52))));
+        const Real second = mul(add(first, e), Real(1 + 0x1p-50));
+        Real err = add(mul(u, first), mul(u, second));
+        err = add(err, mul(u, mul(second, Real(1 + 0x1p-50))));
+        err = add(err, Real(0x1p-100));
         err = mul(err, enlarge);
-        std::printf("// kernel's low part <= %a; pi - 2 asin(z) from it errs by <= %a\n", up(largest_lo),
-                    up(err));
+        std::printf("// kernel's low part <= %a; K - 2 asin(z) from it errs by <= %a besides 2 E\n",
+                    up(largest_lo), up(err));
     }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
@@ -250,6 +243,8 @@ int main()
         // zl = r/(2 zh), rounded once.
         const Bound lo = badd(Bound{ZL, mul(u, ZL)}, t);
         E = add(E, lo.d);
+        // zh + lo is left unnormalised: decided() needs 2^-53 |lo| more.
+        E = add(E, mul(u, add(lo.m, lo.d)));
         E = mul(E, enlarge);
         Real rel;
         mpfr_div(rel.v, E.v, Z.v, MPFR_RNDU);
