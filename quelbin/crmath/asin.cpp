@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 // asin.cpp: asin and acos, correctly rounded in every rounding mode.
 //
-// Method: both come from one kernel, asin(z) for 0 <= z <= 1/2, given z as
-// a double-double zh + zl:
-//   |x| <= 1/2:  asin(x) = sign(x) asin(|x|),       acos(x) = pi/2 - asin(x);
-//   |x| > 1/2:   z = sqrt((1 - |x|)/2), then
+// Method: both come from asin(z) for 0 <= z <= 3/4, z a double or, up to
+// 1/2, a double-double zh + zl:
+//   |x| <= 3/4:  asin(x) = sign(x) asin(|x|),       acos(x) = pi/2 - asin(x);
+//   |x| > 3/4:   z = sqrt((1 - |x|)/2), then
 //                asin(x) = sign(x) (pi/2 - 2 asin(z)),
 //                acos(x) = 2 asin(z) for x > 0,  pi - 2 asin(z) for x < 0.
 // 1 - |x| is exact there (Sterbenz), so z carries no error from it, and the
 // result stays exact in relative terms as |x| nears 1: acos(x) is 2 asin(z)
 // with z small, and the others are near pi/2 or pi.
-// The kernel takes, for z < 2^-9, the odd Taylor series to z^7; otherwise
-// the Taylor expansion of degree 7 at the nearest c = i/256 from the table
-// below. Each entry has its own error bound, which covers the remainder,
-// the table's rounding and every rounding of the evaluation
-// (tools/crmath-tables/asin_table.cpp derives them); relative to the result
-// they are at most 2^-67.6, and 2^-69.9 for the series.
+// asin(z) is, for z < 2^-9, the odd Taylor series to z^7; otherwise the
+// Taylor expansion at the nearest c = i/256 from a table, of degree 7 up to
+// 1/2 and 8 above, where the coefficients grow faster (a table that reaches
+// 3/4 spares most operands above 1/2 the square root and its division).
+// Only its two leading terms are exact sums (double-double); the rest, at
+// most 2^-17 of the result, is plain double. Each entry has its own error
+// bound, which covers the remainder, the table's rounding and every
+// rounding of the evaluation (tools/crmath-tables/asin_table.cpp derives
+// them); relative to the result they are at most 2^-67.2, and 2^-69.8 for
+// the series.
 // That fast step runs to nearest only; decided() keeps its result when the
 // whole error interval rounds to one double, and otherwise, in the directed
 // modes and on soft float, the integer slow step gives the result.
@@ -181,6 +185,81 @@ constexpr Entry table[128] = {
     {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.545cb216577abp-69},
 };
 
+// The same for 1/2 < x <= 3/4, where asin(x) comes from x itself: for c =
+// i/256, i = 128 .. 192 (entry i - 128), the expansion of degree 8 at c,
+// whose coefficients grow faster towards 1; the bound for |x - c| <= 2^-9,
+// at most 2^-67.2 of the result.
+struct MidEntry {
+    double a0_hi, a0_lo, a1_hi, a1_lo, a2, a3, a4, a5, a6, a7, a8, bound;
+};
+constexpr MidEntry mid_table[65] = {
+    {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.a8f48424a8f02p+1, 0x1.6bb3b9ad590e6p-70},
+    {0x1.0e651e85229cep-1, -0x1.31fdf7bacc9d4p-55, 0x1.2861128p+0, 0x1.14d51e1677fcap-29, 0x1.905a547b5fc1ep-2, 0x1.0b9ded57dfa3cp-1, 0x1.3b5f6707030b1p-1, 0x1.cb9eea6e73054p-1, 0x1.598b86a2c3cc5p+0, 0x1.130beb6aa2c2fp+1, 0x1.c2be13a75e8d3p+1, 0x1.748b83491e7bfp-70},
+    {0x1.10b6a9e43942fp-1, 0x1.1ae31b4e46cbap-56, 0x1.292ad38p+0, 0x1.b0c606561612dp-28, 0x1.96aef4be6065ap-2, 0x1.109d95bee9e1dp-1, 0x1.448298525cb78p-1, 0x1.dc2d44f6c2dabp-1, 0x1.68fac12bdfc86p+0, 0x1.218eeb46408c1p+1, 0x1.de50ffd00615bp+1, 0x1.7c6d43efc19cp-70},
+    {0x1.1309cbf4cdb24p-1, -0x1.c8308981e2758p-57, 0x1.29f7c68p+0, 0x1.f00ad3933ff02p-29, 0x1.9d2201e8e191bp-2, 0x1.15c272ec14098p-1, 0x1.4dfa687971cc2p-1, 0x1.ed79b1c3702b7p-1, 0x1.793b511d6265dp+0, 0x1.30f61df7632adp+1, 0x1.fbd0fc58972e9p+1, 0x1.7e3c26e9c25cp-70},
+    {0x1.155e8b2a00052p-1, 0x1.bb9429fa5e8f6p-57, 0x1.2ac7fbp+0, -0x1.587b68ded299cp-27, 0x1.a3b45f3e05674p-2, 0x1.1b0ddee8b78d4p-1, 0x1.57caa6de89afep-1, 0x1.ff8e4d6dc310dp-1, 0x1.8a5a1fdfd711fp+0, 0x1.415185111f1d1p+1, 0x1.0db26bf1ccfb6p+2, 0x1.7846ae631dd1ap-70},
+    {0x1.17b4ee1641318p-1, 0x1.dd055b792f121p-57, 0x1.2b9b808p+0, -0x1.90246028a71dap-27, 0x1.aa66f84bac08ap-2, 0x1.20814362e2555p-1, 0x1.61f756ff307ap-1, 0x1.093aea718e4c3p+0, 0x1.9c64ffad1a39cp+0, 0x1.52b266032635bp+1, 0x1.1e9b6429e12b1p+2, 0x1.86179f338a295p-70},
+    {0x1.1a0cfb6c3e9ebp-1, -0x1.2a4e178b45f13p-56, 0x1.2c72678p+0, -0x1.56988096859b1p-27, 0x1.b13ac14acdd9ap-2, 0x1.261e1a842c30dp-1, 0x1.6c84b3b1d8dd3p-1, 0x1.131dd85e0b99bp+0, 0x1.af6abe0aff911p+0, 0x1.652b669fa51c1p+1, 0x1.30ba5f9650659p+2, 0x1.8103df9a678b3p-70},
+    {0x1.1c66b9ffd666dp-1, -0x1.c573852888e3fp-56, 0x1.2d4cc1p+0, -0x1.f495b0b7c20f6p-27, 0x1.b830b785068abp-2, 0x1.2be5efd5f727ep-1, 0x1.7777329e6c0cfp-1, 0x1.1d7600bd874bep+0, 0x1.c37b37e86244fp+0, 0x1.78d0ac67535afp+1, 0x1.442863741b3e2p+2, 0x1.9e9ac8099b6edp-70},
+    {0x1.1ec230c714a96p-1, 0x1.41dc77911b08cp-55, 0x1.2e2a9ep+0, -0x1.55c14f6ccfe7ap-28, 0x1.bf49e1bfa446bp-2, 0x1.31da61340fb56p-1, 0x1.82d387f67f36cp-1, 0x1.2849d6634e90cp+0, 0x1.d8a76f857e325p+0, 0x1.8db7fee76caafp+1, 0x1.5900b52540cbap+2, 0x1.9aec8e3e9938cp-70},
+    {0x1.211f66db3a5a1p-1, 0x1.2030d689ed286p-55, 0x1.2f0c108p+0, 0x1.7489b1c9611bfp-27, 0x1.c68750ac94528p-2, 0x1.37fd1fceb59e7p-1, 0x1.8e9eaa7251e89p-1, 0x1.33a035db507e6p+0, 0x1.ef01a454d18c7p+0, 0x1.a3f8ed7e14cb8p+1, 0x1.6f61136ea4d0ap+2, 0x1.9cbf4693f814cp-70},
+    {0x1.237e6379cdfc7p-1, -0x1.ac50afe6ca0cbp-55, 0x1.2ff12b8p+0, -0x1.43b44d6f57622p-29, 0x1.cdea1f618ce0fp-2, 0x1.3e4ff13d2b965p-1, 0x1.9addd7982f11dp-1, 0x1.3f806d264b92ap+0, 0x1.034eb68354ac6p+1, 0x1.bbacf8e38d025p+1, 0x1.8769f5f210c02p+2, 0x1.9ea25420b8237p-70},
+    {0x1.25df2e05b6c41p-1, 0x1.2f0c90a1e8d43p-55, 0x1.30da01p+0, 0x1.cc1389ee95ea7p-27, 0x1.d57373d5dad9p-2, 0x1.44d4b0a203424p-1, 0x1.a79698544c6b4p-1, 0x1.4bf244194a041p+0, 0x1.0fc7e9fb78a79p+1, 0x1.d4efc0e1c99f1p+1, 0x1.a13ed3a1b28bap+2, 0x1.b06a3d8e3baebp-70},
+    {0x1.2841ce0862975p-1, -0x1.7ed81c0e02251p-55, 0x1.31c6a58p+0, 0x1.05829c9e6909ep-29, 0x1.dd247f6741d8p-2, 0x1.4b8d4fe274bc4p-1, 0x1.b4cec5e7d3364p-1, 0x1.58fe056f705cap+0, 0x1.1cf7bb1d7ddf1p+1, 0x1.efdf36b08aa63p+1, 0x1.bd067102d5414p+2, 0x1.bacdceaaca465p-70},
+    {0x1.2aa64b32f7783p-1, 0x1.3398a49983bddp-55, 0x1.32b72c8p+0, 0x1.87f04bbe6d9cdp-29, 0x1.e4fe7f6664e8p-2, 0x1.527bd8f22c92p-1, 0x1.c28c8f365ae43p-1, 0x1.66ac889ea8339p+0, 0x1.2aea52c9e6b7p+1, 0x1.064dea3d27bfbp+2, 0x1.daeb373148c9bp+2, 0x1.af51bfae8d3d6p-70},
+    {0x1.2d0cad5f90e2p-1, -0x1.68b79245cb11p-55, 0x1.33ababp+0, 0x1.1e0bd14df8ceap-28, 0x1.ed02bdab373c8p-2, 0x1.59a26f3519b9cp-1, 0x1.d0d67e79cbed9p-1, 0x1.75073c8162b46p+0, 0x1.39acc6c89230fp+1, 0x1.15a46d4f460fep+2, 0x1.fb1b94b48846cp+2, 0x1.c715259bb2fa1p-70},
+    {0x1.2f74fc9289adcp-1, 0x1.a1dc0efc5ec06p-57, 0x1.34a4368p+0, 0x1.ac4386613ecbep-29, 0x1.f5329131fde57p-2, 0x1.610350f8e6448p-1, 0x1.dfb37f6560b62p-1, 0x1.841832e99139bp+0, 0x1.494d2e1d053e8p+1, 0x1.260649abd8a28p+2, 0x1.0ee534addf6b3p+3, 0x1.d886dcf50c8a8p-70},
+    {0x1.31df40fbd31cdp-1, 0x1.10ebcfd1cc29dp-60, 0x1.35a0e5p+0, 0x1.0ffcc29d0dec7p-27, 0x1.fd8f5ec175d33p-2, 0x1.68a0d907ea0fep-1, 0x1.ef2ae5c14dd79p-1, 0x1.93ea2d330b93dp+0, 0x1.59dab74cb70c1p+1, 0x1.37884ec016c8ep+2, 0x1.2197bf3f7f05bp+3, 0x1.c3336a1fd24p-70},
+    {0x1.344b82f859adfp-1, -0x1.0de721bec5478p-57, 0x1.36a1cd8p+0, 0x1.477cb0eb7b569p-27, 0x1.030d4ccd5e6bbp-1, 0x1.707d80578ea86p-1, 0x1.ff44748984d5ep-1, 0x1.a488a9edf25f8p+0, 0x1.6b65c0cc0b449p+1, 0x1.4a411fa4718f1p+2, 0x1.35c406998cc7ap+3, 0x1.d4406441ac079p-70},
+    {0x1.36b9cb13786e1p-1, -0x1.fd7fc43033fbep-58, 0x1.37a7078p+0, 0x1.c671cbb07e84cp-27, 0x1.076ae219d44ebp-1, 0x1.789bdfd44756cp-1, 0x1.080432cd834efp+0, 0x1.b5fff3bc37c51p+0, 0x1.7dfff3ccc1716p+1, 0x1.5e4960e70517ap+2, 0x1.4b8baa19c93p+3, 0x1.f137e98801a8p-70},
+    {0x1.392a22087b7e9p-1, 0x1.866e8804812e3p-56, 0x1.38b0ab8p+0, 0x1.6b452e5c3010dp-27, 0x1.0be1387e21f8cp-1, 0x1.80feb24d70599p-1, 0x1.10bfb8fe2c90bp+0, 0x1.c85d318062c5fp+0, 0x1.91bc61af827e5p+1, 0x1.73bbeb4aca0b6p+2, 0x1.63139fc1ed84p+3, 0x1.efd12617491a7p-70},
+    {0x1.3b9c90c43296dp-1, -0x1.76eebb78fe641p-56, 0x1.39bed28p+0, 0x1.7f6f7d9d7d2bp-27, 0x1.107121981c9fbp-1, 0x1.89a8d6839d085p-1, 0x1.19d96d6778157p+0, 0x1.dbae77fee2ce1p+0, 0x1.a6afa461f838fp+1, 0x1.8ab60412306fbp+2, 0x1.7c84920821cc5p+3, 0x1.03999fcddc186p-69},
+    {0x1.3e11206694523p-1, -0x1.17a675e00cbbbp-55, 0x1.3ad1968p+0, 0x1.fc5f5be2fa5aap-27, 0x1.151b77da8082ep-1, 0x1.929d515c16911p-1, 0x1.2356397c5c5b8p+0, 0x1.f002dd16edc8ep+0, 0x1.bcf001fb9d73ep+1, 0x1.a3579b7f4e918p+2, 0x1.980b48f43e3cep+3, 0x1.147b04d40c98cp-69},
+    {0x1.4087da4473296p-1, -0x1.c940bb81a9429p-55, 0x1.3be9128p+0, 0x1.d3f39f44dc7a7p-27, 0x1.19e11f02de24p-1, 0x1.9bdf503c8cbb7p-1, 0x1.2d3b54cb3df72p+0, 0x1.02b5465dfbaf7p+1, 0x1.d49593f55c151p+1, 0x1.bdc3924a0d135p+2, 0x1.b5d92005c6f6fp+3, 0x1.03496a2424a81p-69},
+    {0x1.4300c7e945024p-1, -0x1.64c75e12cd3eep-55, 0x1.3d05628p+0, -0x1.867c300e5ffdfp-28, 0x1.1ec30496daecep-1, 0x1.a5722b924043fp-1, 0x1.378e4aa4bfed8p+0, 0x1.0dfb6feeb1666p+1, 0x1.edba726341e9p+1, 0x1.da2006e61ec7p+2, 0x1.d6248a94af0fp+3, 0x1.0984a7dc43f74p-69},
+    {0x1.457bf318fe517p-1, -0x1.6189642d67942p-55, 0x1.3e26a28p+0, 0x1.33253895fb725p-34, 0x1.23c220694cfbp-1, 0x1.af5969883bac5p-1, 0x1.4255003a56b5ap+0, 0x1.19dd3ab7995f1p+1, 0x1.043d71d22288bp+2, 0x1.f896ab8f9b547p+2, 0x1.f929a89d5fde1p+3, 0x1.15b7f0d89d1fap-69},
+    {0x1.47f965d201d78p-1, -0x1.a0e16c4f8a754p-55, 0x1.3f4cf08p+0, 0x1.da1d2a4e5781bp-27, 0x1.28df7527c5044p-1, 0x1.b998c0f08498dp-1, 0x1.4d95bb3fcd9eep+0, 0x1.2664a6e61f5e5p+1, 0x1.127ac8853a006p+2, 0x1.0caa931b2751ep+3, 0x1.0f9577185208cp+4, 0x1.17f4c903f563ep-69},
+    {0x1.4a792a4f26152p-1, 0x1.ddd2008825ac5p-55, 0x1.40786cp+0, -0x1.4412d4ad86554p-27, 0x1.2e1c10f125921p-1, 0x1.c4341c648de4dp-1, 0x1.5957291c18e34p+0, 0x1.339c745879022p+1, 0x1.21a5e08721384p+2, 0x1.1e46bdc2f2235p+3, 0x1.2438f009c48bp+4, 0x1.13bac0b5ff91p-69},
+    {0x1.4cfb4b09d1a3ep-1, -0x1.492b2e3af11efp-59, 0x1.41a9338p+0, 0x1.40ac4c6875738p-27, 0x1.33790df5f4428p-1, 0x1.cf2f9da19a863p-1, 0x1.65a066b71ba69p+0, 0x1.4190330a726d9p+1, 0x1.31d0cbd91ae04p+2, 0x1.313b433a64d14p+3, 0x1.3aa7f43dfb051p+4, 0x1.21ee4e9b5d909p-69},
+    {0x1.4f7fd2bc2fb34p-1, -0x1.d7c3a91e5f88bp-55, 0x1.42df69p+0, 0x1.0530e0485bca1p-27, 0x1.38f7932320777p-1, 0x1.da8fa12634461p-1, 0x1.727908f37ce16p+0, 0x1.504c5518ee5dp+1, 0x1.430f2ee8aa3d8p+2, 0x1.45a63efaec3b9p+3, 0x1.530fa3a36f231p+4, 0x1.18aced7359dccp-69},
+    {0x1.5206cc637e012p-1, 0x1.e62ce395064afp-55, 0x1.441b2e8p+0, -0x1.d9f59bc48c7a7p-28, 0x1.3e98d4d80b01cp-1, 0x1.e658c216588adp-1, 0x1.7fe925e545b56p+0, 0x1.5fde428804c1dp+1, 0x1.55766815684cap+2, 0x1.5ba8c55150f85p+3, 0x1.6da210c3a0802p+4, 0x1.2e5e32f887e76p-69},
+    {0x1.5490434275b92p-1, -0x1.053f8a02c4c61p-55, 0x1.455ca7p+0, -0x1.b104b94074cedp-27, 0x1.445e15a8ac0bfp-1, 0x1.f28fde6c8a646p-1, 0x1.8df95ed7d48c5p+0, 0x1.70546efcea6f6p+1, 0x1.691dbb8c6e73ap+2, 0x1.7367373b61c8dp+3, 0x1.8a96da725ff5ep+4, 0x1.292cece3b7703p-69},
+    {0x1.571c42e3d0be7p-1, 0x1.7cb9c6c2ca67fp-55, 0x1.46a3f7p+0, -0x1.1fa9e3faba5f8p-31, 0x1.4a48a72cc7fc5p-1, 0x1.ff3a1b7e9563p-1, 0x1.9cb2eb37b91bfp+0, 0x1.81be71a2bc10dp+1, 0x1.7e1e84000031cp+2, 0x1.8d09a080be6a8p+3, 0x1.aa2bd9f89d5e7p+4, 0x1.3728f2f53523fp-69},
+    {0x1.59aad71ced00fp-1, -0x1.b5b31565e9408p-58, 0x1.47f145p+0, -0x1.e8060ea6f5375p-32, 0x1.5059eadd39696p-1, 0x1.062e756ebd297p+0, 0x1.ac1fa477555cep+0, 0x1.942d1f77ffd93p+1, 0x1.949468d410cf9p+2, 0x1.a8bc2165bcdd9p+3, 0x1.cca5e8b580883p+4, 0x1.2dca460ac817p-69},
+    {0x1.5c3c0c108f95bp-1, 0x1.b04d58c602abp-55, 0x1.4944b8p+0, 0x1.a621032e7cba4p-27, 0x1.569353006dc1ap-1, 0x1.0cff07cc5ff28p+0, 0x1.bc4a1307af14p+0, 0x1.a7b2a84a51507p+1, 0x1.ac9d9a6cd25a4p+2, 0x1.c6af658aba5dfp+3, 0x1.f251c0a90e106p+4, 0x1.40c5a922a109dp-69},
+    {0x1.5ecfee31c96e7p-1, 0x1.56182aa2130a9p-59, 0x1.4a9e798p+0, 0x1.ae734c5b01b64p-30, 0x1.5cf663a74c33cp-1, 0x1.1411d1f71bf8dp+0, 0x1.cd3d7c81be6f9p+0, 0x1.bc62b6ae5303p+1, 0x1.c65b156411d29p+2, 0x1.e71929c5a7cbep+3, 0x1.0dc27df450162p+5, 0x1.47e5747d4a17bp-69},
+    {0x1.61668a46ffa82p-1, -0x1.5bdb45870fc6bp-55, 0x1.4bfeb38p+0, -0x1.9ac2ff51f1c53p-28, 0x1.6384b3bbdaf4fp-1, 0x1.1b6a0fb81c8dcp+0, 0x1.df05f31fc378bp+0, 0x1.d252934bd9da9p+1, 0x1.e1f0ed853d1dcp+2, 0x1.051a698456b4ap+4, 0x1.244f9bd16c6e4p+5, 0x1.4c90623f52c5p-69},
+    {0x1.63ffed6d198f6p-1, 0x1.b5625ef0627b6p-55, 0x1.4d6592p+0, -0x1.9448471680b4ep-28, 0x1.6a3fee23168cp-1, 0x1.230b2ed6ab9a9p+0, 0x1.f1b066a9d26e9p+0, 0x1.e9994be17adc8p+1, 0x1.ff86a18f1af48p+2, 0x1.18220c5c820bfp+4, 0x1.3d05b00d75ebbp+5, 0x1.5eb227205bb2fp-69},
+    {0x1.669c251ad69e7p-1, 0x1.f12dde769fdc1p-56, 0x1.4ed343p+0, -0x1.7c170eb18d5fdp-27, 0x1.7129d2f3919d2p-1, 0x1.2af8d2b2e7366p+0, 0x1.02a55b7e729adp+1, 0x1.0127ef37b564cp+2, 0x1.0fa3bc6f130e2p+3, 0x1.2cc7e29b49336p+4, 0x1.582095f3cf37fp+5, 0x1.4c2851c77452p-69},
+    {0x1.693b3f244ee17p-1, 0x1.50290ad3cbb0cp-55, 0x1.5047f58p+0, 0x1.baf1b637f5b71p-27, 0x1.784438c29a378p-1, 0x1.3336d82e10f9bp+0, 0x1.0cf1e42c33569p+1, 0x1.0e48b4841a87bp+2, 0x1.20b17625f608cp+3, 0x1.433447e0e85acp+4, 0x1.75e366e7d3282p+5, 0x1.6720a7715c75cp-69},
+    {0x1.6bdd49bea05cep-1, 0x1.aca64df15d72bp-56, 0x1.51c3dcp+0, 0x1.18cdad438671ap-28, 0x1.7f910e09cc4c4p-1, 0x1.3bc959e7f1867p+0, 0x1.17c5ccd1b7bb2p+1, 0x1.1c3daf6b3e26p+2, 0x1.33068ddfd811fp+3, 0x1.5b9409b65d767p+4, 0x1.969972ed7e361p+5, 0x1.5e532aa522754p-69},
+    {0x1.6e825383cc40bp-1, 0x1.1a9ec7321e76ap-56, 0x1.5347298p+0, -0x1.7df1ef145134p-27, 0x1.87125aa7283aap-1, 0x1.44b4b4d99b493p+0, 0x1.2329ae70707d2p+1, 0x1.2b16e17d0704p+2, 0x1.46bfa911fedc6p+3, 0x1.7618f3ac3d9bbp+4, 0x1.ba975dd45ec37p+5, 0x1.73972e64ae5e7p-69},
+    {0x1.712a6b76c6e92p-1, -0x1.11c86b6ee6f54p-56, 0x1.54d213p+0, -0x1.83d896b1ae182p-30, 0x1.8eca4179f8d05p-1, 0x1.4dfd8d56c1635p+0, 0x1.2f26c90826a6ep+1, 0x1.3ae5b4fa3b968p+2, 0x1.5bfc4cda886b2p+3, 0x1.92fa6e97fce35p+4, 0x1.e23c66eb5df21p+5, 0x1.7b86625a98614p-69},
+    {0x1.73d5a107bde74p-1, 0x1.f01f843e1df48p-56, 0x1.5664d1p+0, -0x1.ced9caf0724fp-27, 0x1.96bb021f0e5dbp-1, 0x1.57a8d47fde6d9p+0, 0x1.3bc71260a38dep+1, 0x1.4bbd213b34f1dp+2, 0x1.72df3173490a7p+3, 0x1.b27635ce2ed12p+4, 0x1.06f9f11633d1dp+6, 0x1.70373d9770baep-69},
+    {0x1.76840418978a7p-1, 0x1.a46e85432c3cdp-55, 0x1.57ff9c8p+0, 0x1.d957c1cb2aef2p-27, 0x1.9ee6facf154aep-1, 0x1.61bbce308e462p+0, 0x1.49154653b78bfp+1, 0x1.5db1d33e175a3p+2, 0x1.8b8ea03af1546p+3, 0x1.d4d125b0c0ec3p+4, 0x1.1f1b7584c217ep+6, 0x1.937175471ab9fp-69},
+    {0x1.7935a501afa78p-1, -0x1.a585b7d2a71f2p-55, 0x1.59a2b38p+0, -0x1.92a27ca0ff7f3p-27, 0x1.a750aa6216bf4p-1, 0x1.6c3c1776cae1fp+0, 0x1.571cf8c3c2a49p+1, 0x1.70da5ae4543f9p+2, 0x1.a634ddd1a3266p+3, 0x1.fa58277629211p+4, 0x1.39c72d3de9678p+6, 0x1.90fe1d546977cp-69},
+    {0x1.7bea9496d5a53p-1, 0x1.ed0bb1b85f4c9p-55, 0x1.5b4e538p+0, 0x1.2e85573dadb2ap-31, 0x1.affab27b825b3p-1, 0x1.772fada13364p+0, 0x1.65eaa9708da7ep+1, 0x1.854f5d7a6ff5ep+2, 0x1.c300a20116a82p+3, 0x1.11b09f5b0d919p+5, 0x1.574a85da3bb6cp+6, 0x1.93ee0efec8993p-69},
+    {0x1.7ea2e42c9027ap-1, 0x1.e9341bdc29472p-55, 0x1.5d02bfp+0, 0x1.1f671c52d5c01p-28, 0x1.b8e7d9e279cf3p-1, 0x1.829cf5f42c837p+0, 0x1.758bd9e2bc837p+1, 0x1.9b2bce3b39ef8p+2, 0x1.e2259f6d65369p+3, 0x1.28265f074ac12p+5, 0x1.77fd3e739a4c7p+6, 0x1.999996e6f1f4cp-69},
+    {0x1.815ea59dab0a2p-1, 0x1.d6a0dfe20ad63p-59, 0x1.5ec03a8p+0, 0x1.f28e0e922949bp-29, 0x1.c21b0f0a7b72fp-1, 0x1.8e8ac61788892p+0, 0x1.860f25ad8ba15p+1, 0x1.b28d2d995b0adp+2, 0x1.01ee8eae2a9ddp+4, 0x1.40c3548f84702p+5, 0x1.9c42ee145cf26p+6, 0x1.a1685e47769cp-69},
+    {0x1.841deb5114bb4p-1, -0x1.49d1c4e2eba5ep-55, 0x1.60870d8p+0, 0x1.1bf3ce010d71dp-28, 0x1.cb976ad0f9514p-1, 0x1.9b006d5083efbp+0, 0x1.97845d4f0878fp+1, 0x1.cb93d037ed43dp+2, 0x1.1433531fe5b51p+4, 0x1.5bc425972e8bfp+5, 0x1.c48cc9af47a2p+6, 0x1.b198d4f078156p-69},
+    {0x1.86e0c84010764p-1, 0x1.dfe7d8bff0f86p-58, 0x1.625783p+0, -0x1.0da4d33cb7aap-27, 0x1.d5603374e7fa9p-1, 0x1.a805be9e4b491p+0, 0x1.a9fca400b544dp+1, 0x1.e6632e9d725b3p+2, 0x1.2804670fbc71bp+4, 0x1.796d058e4dfe3p+5, 0x1.f15bb4f012da8p+6, 0x1.ca04b5639f401p-69},
+    {0x1.89a74ffcc34a4p-1, -0x1.7cb92206fd8d3p-55, 0x1.6431e88p+0, 0x1.95157f37c699fp-28, 0x1.df78dfcdddb0ep-1, 0x1.b5a31bd1fa579p+0, 0x1.bd8a90d5bd951p+1, 0x1.01911f6a67232p+3, 0x1.3d890a40953e3p+4, 0x1.9a0ac3667bf22p+5, 0x1.11a155b2aed29p+7, 0x1.cae38ee79dc04p-69},
+    {0x1.8c7196b9225dep-1, -0x1.980ce5e6515b1p-55, 0x1.6616908p+0, -0x1.10344a9ee8811p-29, 0x1.e9e51ac8f93f5p-1, 0x1.c3e181be1fe2cp+0, 0x1.d2425390cade2p+1, 0x1.10fdecaf75875p+3, 0x1.54ecf3050e4cfp+4, 0x1.bdf4010708e13p+5, 0x1.2d74c915dbd39p+7, 0x1.e7befab3a1a84p-69},
+    {0x1.8f3fb14e496b4p-1, 0x1.73d01b84833b2p-55, 0x1.6805dp+0, -0x1.7ef82bdc0ea4bp-29, 0x1.f4a8c7327a78p-1, 0x1.d2ca959d5c722p+0, 0x1.e839ddaa6e02bp+1, 0x1.218f95874ac7fp+3, 0x1.6e60e165886e8p+4, 0x1.e58a9b9e917f8p+5, 0x1.4c8842bc5cb89p+7, 0x1.f0355f47f2472p-69},
+    {0x1.9211b54441083p-1, -0x1.d8d2b2baa5de2p-58, 0x1.6a00008p+0, 0x1.528009f25f866p-29, 0x1.ffc803d3bfb3fp-1, 0x1.e268b3d3bcf6p+0, 0x1.ff8910124b5e5p+1, 0x1.33601ad435279p+3, 0x1.8a1b47811e4b4p+4, 0x1.089ea6a243fbfp+6, 0x1.6f49dca702182p+7, 0x1.f708252f4510fp-69},
+    {0x1.94e7b8da3cf7ap-1, 0x1.015e73034d791p-56, 0x1.6c058p+0, -0x1.52f41c3b5ca84p-29, 0x1.05a397f71f834p+0, 0x1.f2c7003311a21p+0, 0x1.0c24f72494122p+2, 0x1.468c30b607a18p+3, 0x1.a8590a902f2b4p+4, 0x1.20c4c8fb46578p+6, 0x1.963804afedae7p+7, 0x1.0b64b26ad72b7p-68},
+    {0x1.97c1d30f5b7d2p-1, -0x1.489a9ed2e303dp-57, 0x1.6e16b08p+0, -0x1.f649b2d4b5c73p-29, 0x1.0b95780e896cap+0, 0x1.01f8bbf7e6393p+1, 0x1.194c6bc48dafdp+2, 0x1.5b3391024ae96p+3, 0x1.c95e6088de0e8p+4, 0x1.3b7eedf5984e7p+6, 0x1.c1e42d06c922ep+7, 0x1.04522f9c458e9p-68},
+    {0x1.9aa01babef75ep-1, -0x1.df24530d8ffb9p-55, 0x1.7033f9p+0, 0x1.0e2474f221743p-33, 0x1.11bc19d3ea5d3p+0, 0x1.0afa82bd02e3fp+1, 0x1.274a63660581dp+2, 0x1.717958e320c7bp+3, 0x1.ed77cf1d5a4eep+4, 0x1.591e12c45f21cp+6, 0x1.f2f5f9b60be05p+7, 0x1.11ecf138b0393p-68},
+    {0x1.9d82ab4b5fdfdp-1, 0x1.ff3793f401c9ep-56, 0x1.725dc6p+0, -0x1.ed206f6bc0b1dp-27, 0x1.181a1d2965a92p+0, 0x1.146fcb3aa0761p+1, 0x1.362fcd4ff9639p+2, 0x1.8984734d933d2p+3, 0x1.0a7da8d39d06bp+5, 0x1.79fe79112cb9fp+6, 0x1.151782098613p+8, 0x1.1813821ca8941p-68},
+    {0x1.a0699b66a8718p-1, -0x1.b990a4b2642a3p-57, 0x1.749488p+0, 0x1.e5b1056ce3919p-27, 0x1.1eb24d5cf3cd9p+0, 0x1.1e601a08ca5d8p+1, 0x1.460f32ee82a6p+2, 0x1.a3801248eafc2p+3, 0x1.2024d64d294b8p+5, 0x1.9e896906a9589p+6, 0x1.3437a9301a05ep+8, 0x1.24738dcc5e90fp-68},
+    {0x1.a355065f87fa4p-1, -0x1.0b7e2da0a4a7bp-56, 0x1.76d8b78p+0, 0x1.db334cf731b8dp-27, 0x1.2587a4a2dc3e5p+0, 0x1.28d38f0911e91p+1, 0x1.56fce53e3fe0bp+2, 0x1.bf9c3957152b4p+3, 0x1.37e7fb2ae57b5p+5, 0x1.c73741682d5aep+6, 0x1.575d5449bc0b9p+8, 0x1.2ba5976c286f8p-68},
+    {0x1.a645078c6a78cp-1, -0x1.0efc452fa22aep-55, 0x1.792ad18p+0, 0x1.859156f36edaap-27, 0x1.2c9d4fe5b169fp+0, 0x1.33d2f46bc4d4dp+1, 0x1.690f30009722ap+2, 0x1.de0e5bb4d8d16p+3, 0x1.5204af53ac002p+5, 0x1.f491e4a5f86f7p+6, 0x1.7f1f6fbae75a3p+8, 0x1.333f60c85005p-68},
+    {0x1.a939bb451e2ap-1, 0x1.e92b4fbf4560fp-55, 0x1.7b8b5ap+0, 0x1.ede4e53a90ebfp-28, 0x1.33f6b2f56c179p+0, 0x1.3f67cf68a79a7p+1, 0x1.7c5e938ec51a1p+2, 0x1.ff1211a2ff71ep+3, 0x1.6ec0a010958f2p+5, 0x1.139bca8010397p+7, 0x1.ac2dbcca21969p+8, 0x1.509a12416f313p-68},
+    {0x1.ac333ef06451ap-1, 0x1.e866a88c25067p-56, 0x1.7dfadcp+0, 0x1.5011193178d3dp-29, 0x1.3b976d2081927p+0, 0x1.4b9c72e3f36fcp+1, 0x1.910606445e52ap+2, 0x1.1174f43de1a4p+4, 0x1.8e6ac448943cp+5, 0x1.2fef2ad238bb7p+7, 0x1.df555d23816dcp+8, 0x1.5017c043032bap-68},
+    {0x1.af31b1127022ep-1, 0x1.db18c37af7aafp-55, 0x1.8079eap+0, -0x1.3124972e6f4ddp-29, 0x1.43835e433d20dp+0, 0x1.587c1440bc3f5p+1, 0x1.a7233ea2d9aebp+2, 0x1.24f0290371c84p+4, 0x1.b15cc446f9a0fp+5, 0x1.4fabf5b97a9b3p+7, 0x1.0cc324c4cd744p+9, 0x1.6be208c09c4f9p-68},
+    {0x1.b235315c680dcp-1, 0x1.02b07b66c1abcp-58, 0x1.83091e8p+0, -0x1.580819775d30ep-28, 0x1.4bbeac5b48b58p+0, 0x1.6612e2ababf0ap+1, 0x1.bed707802db09p+2, 0x1.3a245c2877019p+4, 0x1.d7fc9ea434b1ap+5, 0x1.734b4ef9d2b85p+7, 0x1.2decf3f000bbcp+9, 0x1.6e60729a6e411p-68},
+};
+
 // The series' error, relative to zh.
 constexpr double series_bound = 0x1.19d6a42a516d7p-70;
 
@@ -255,6 +334,25 @@ template <bool with_low>
     err = e.bound;
 }
 
+// asin(x) ~ hi + lo within err, for 1/2 < x <= 3/4, as asin_kernel (zl =
+// 0) with the table above. h is exact (Sterbenz) and a multiple of 2^-53,
+// so h1 and h2 are as there; |lo| <= 2^-17.7.
+[[gnu::always_inline]] inline void asin_mid(double x, double& hi, double& lo, double& err)
+{
+    const double shifted = x + 0x1.8p+44;
+    const double c = shifted - 0x1.8p+44;
+    const MidEntry& e = mid_table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 128];
+    const double h = x - c;
+    const double h1 = (h + 0x1.8p+17) - 0x1.8p+17, h2 = h - h1;
+    double sl;
+    fast_two_sum(e.a0_hi, e.a1_hi * h1, hi, sl);  // |a1_hi h1| < 2^-8.4 < a0_hi
+    const double hh = h * h;
+    const double q0 = e.a1_lo + e.a2 * h, q1 = e.a3 + e.a4 * h, q2 = e.a5 + e.a6 * h, q3 = e.a7 + e.a8 * h;
+    const double poly = (q0 + hh * q1) + (hh * hh) * (q2 + hh * q3);
+    lo = (sl + (e.a0_lo + e.a1_hi * h2)) + h * poly;
+    err = e.bound;
+}
+
 // z = sqrt(t) as zh + zl within 2^-103.5 zh, |zl| <= 2^-52 zh, for 2^-54 <=
 // t <= 1/4. zh is the correctly rounded square root, so |zh - sqrt(t)| <=
 // 2^-53 zh; t - zh^2 is then exact (Sterbenz, with zh^2 = p + pe exactly),
@@ -278,6 +376,7 @@ inline std::uint64_t magnitude(double x)
 }
 constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
 constexpr std::uint64_t half_bits = UINT64_C(0x3fe0000000000000);
+constexpr std::uint64_t three_quarters_bits = UINT64_C(0x3fe8000000000000);
 constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
 constexpr std::uint64_t smallest_normal_bits = UINT64_C(0x0010000000000000);  // 2^-1022
 constexpr std::uint64_t small_asin_bits = UINT64_C(0x3e40000000000000);       // 2^-27
@@ -293,11 +392,12 @@ constexpr std::uint64_t small_acos_bits = UINT64_C(0x3c30000000000000);       //
 //   sh is exact (Fast2Sum: 2 sh <= pi/3 < K_hi) and the two additions of the
 //   low parts err by at most 2^-53 (|K_lo| + 2|sl| + |e|) each; their sum
 //   lo is left unnormalised, so decided() needs 2^-53 |lo| more. With the
-//   kernel's |sl| <= 2^-19.3 this is below 2^-69.8 in all
-//   (tools/crmath-tables), the two errors above included: tail_bound.
+//   kernels' |sl| <= 2^-19.3 (2^-17.7 for asin_mid, which only pi/2 -+
+//   takes) this is below 2^-69.03 in all (tools/crmath-tables), the two
+//   errors above included: tail_bound.
 // Where the result is 2 asin(z) and may be small, 2^-100 zh covers z's own
 // error, and 2 E the rest.
-constexpr double tail_bound = 0x1.3p-70;
+constexpr double tail_bound = 0x1p-69;
 
 // Without floating-point hardware (32-bit ARM, soft float) the fast step
 // never runs (fast_step_usable), and there __builtin_sqrt would be a call to
@@ -321,6 +421,10 @@ namespace {
         asin_kernel<false>(ax, 0.0, hi, lo, bound);
         return;
     }
+    if (magnitude(ax) <= three_quarters_bits) {
+        asin_mid(ax, hi, lo, bound);
+        return;
+    }
     double zh, zl, sh, sl, err, se;
     sqrt_dd((1.0 - ax) * 0.5, zh, zl);
     asin_kernel<true>(zh, zl, sh, sl, err);
@@ -337,8 +441,11 @@ namespace {
     return;
 #endif
     double zh, zl, sh, sl, err, se;
-    if (magnitude(x) <= half_bits) {
-        asin_kernel<false>(__builtin_fabs(x), 0.0, sh, sl, err);
+    if (magnitude(x) <= three_quarters_bits) {
+        if (magnitude(x) <= half_bits)
+            asin_kernel<false>(__builtin_fabs(x), 0.0, sh, sl, err);
+        else
+            asin_mid(__builtin_fabs(x), sh, sl, err);
         const double sign = __builtin_copysign(1.0, x);  // no branch on the sign
         fast_two_sum(half_pi_hi, -sign * sh, hi, se);
         lo = (half_pi_lo - sign * sl) + se;

@@ -4,8 +4,8 @@
 //
 // The fast step's bound is checked where it is tightest: random operands
 // over [-1, 1], near 0, near +-1 (where z is small and 1 - |x| must stay
-// exact), on both sides of +-1/2 (where the method changes) and of the
-// kernel's interval edges, and every hard-to-round operand of the
+// exact), on both sides of +-1/2 and +-3/4 (where the method changes) and
+// of the tables' interval edges, and every hard-to-round operand of the
 // worst-case lists. A bound that is too small shows as a distance to the
 // exact value larger than the bound; a decision made on it, as a result
 // that differs from the correctly rounded one.

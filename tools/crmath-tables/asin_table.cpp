@@ -5,21 +5,22 @@
 // ./a.out prints the table and the other bounds that the source carries.
 //
 // The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
-// degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9):
-//   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a7 h^7 + R8.
+// degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9),
+// and asin(x), 1/2 < x <= 3/4, from that of degree 8 (128 <= i <= 192):
+//   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a_n h^n + R_{n+1}.
 // a0 = asin(c); a1 = g(c) with g = asin' = (1 - x^2)^(-1/2), and the Taylor
 // coefficients b_k of g at c follow from (1 - x^2) g' = x g:
 //   b_{k+1} = ((2k + 1) c b_k + k b_{k-1}) / ((1 - c^2)(k + 1)),  a_{k+1} = b_k / (k + 1).
 // Every derivative of asin is a power series in x with coefficients >= 0
 // (that of g has them), so on 0 <= x < 1 each is positive and increasing: the
-// Lagrange remainder |R8| <= asin^(8)(c + w)/8! w^8, which is the coefficient
-// a8 computed at the point c + w. That and the rounding errors of the fast
-// step, bounded by running error analysis over |h| <= w (each operation's
-// result off by at most 2^-53 of its magnitude; magnitudes and errors
-// accumulated upwards in MPFR), give the bound E_i stored with each entry.
-// The operations modelled below are those of asin_kernel, in its order.
+// Lagrange remainder |R_{n+1}| <= asin^(n+1)(c + w)/(n+1)! w^(n+1), which is
+// the coefficient a_{n+1} computed at the point c + w. That and the rounding
+// errors of the fast step, bounded by running error analysis over |h| <= w
+// (each operation's result off by at most 2^-53 of its magnitude; magnitudes
+// and errors accumulated upwards in MPFR), give the bound E_i stored with
+// each entry. The operations modelled below are those of asin_kernel and
+// asin_mid, in their order.
 #include <mpfr.h>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -100,21 +101,21 @@ double round_to_bits(const Real& x, int bits)
     return d;
 }
 
-}  // namespace
-
-int main()
+// The table for c = i/256, first_i <= i <= last_i: the Taylor expansion of
+// degree n at c, for |z - c| <= w; with_zl where z = zh + zl (|zl| <= 2^-52
+// zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
+Real make_table(int first_i, int last_i, int n, bool with_zl)
 {
     // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
     // of the few operations the fast step makes on them.
     const Real enlarge = Real(1.0 + 0x1p-20);
     // |h| <= 2^-9 (taken a little larger, for safety's sake).
     const Real w = Real(0x1p-9 + 0x1p-49);
-    std::printf("// c, asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
     double worst = 0;
-    Real largest_lo = Real(0.0);  // of the kernel's low part before its last sum
-    for (int i = 1; i <= 128; ++i) {
+    Real largest_lo = Real(0.0);  // of the kernel's low part
+    for (int i = first_i; i <= last_i; ++i) {
         const Real c = Real(i * 0x1p-8);
-        const std::vector<Real> a = taylor(c, 7);
+        const std::vector<Real> a = taylor(c, n);
         const double a0h = near(a[0]);
         Real a0rest;
         mpfr_sub(a0rest.v, a[0].v, Real(a0h).v, MPFR_RNDN);
@@ -123,25 +124,25 @@ int main()
         Real a1rest;
         mpfr_sub(a1rest.v, a[1].v, Real(a1h).v, MPFR_RNDN);
         const double a1l = near(a1rest);
-        double ak[8];
-        for (int k = 2; k <= 7; ++k)
+        double ak[10] = {};
+        for (int k = 2; k <= n; ++k)
             ak[k] = near(a[k]);
 
         // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh; the expansion is
         // in g = h + zl, |g| <= H + ZL.
         const Real Z = add(c, w);
-        const Real ZL = mul(Real(0x1p-52), Z);
+        const Real ZL = with_zl ? mul(Real(0x1p-52), Z) : Real(0.0);
         const Real H = w;
         const Real HZ = add(H, ZL);
-        // The remainder of degree 8, at |g| <= HZ (coefficient a8 at the far
-        // end, c + H + ZL).
+        // The remainder of degree n + 1, at |g| <= HZ (coefficient a_{n+1} at
+        // the far end, c + H + ZL).
         Real E;
         {
-            const std::vector<Real> far = taylor(add(Z, ZL), 8);
+            const std::vector<Real> far = taylor(add(Z, ZL), n + 1);
             Real p = Real(1.0);
-            for (int k = 0; k < 8; ++k)
+            for (int k = 0; k <= n; ++k)
                 p = mul(p, HZ);
-            E = mul(absval(far[8]), p);
+            E = mul(absval(far[n + 1]), p);
         }
         // The table's own rounding.
         Real a0sum;
@@ -152,7 +153,7 @@ int main()
         E = add(E, mul(absdiff(a1sum, a[1]), HZ));
         {
             Real gk = mul(HZ, HZ);
-            for (int k = 2; k <= 7; ++k) {
+            for (int k = 2; k <= n; ++k) {
                 E = add(E, mul(absdiff(Real(ak[k]), a[k]), gk));
                 gk = mul(gk, HZ);
             }
@@ -160,18 +161,19 @@ int main()
         // Rounding errors, operation by operation as the fast step makes them:
         //   h = h1 + h2, h1 a multiple of 2^-35 (26 bits), |h2| <= 2^-36;
         //   sh + sl = a0_hi + a1_hi h1 exactly (Fast2Sum, |sl| <= 2^-53 sh),
-        //   g = h + zl (exact where zl = 0; modelled as rounded always),
-        //   poly = (q0 + gg q1) + (gg gg) (q2 + gg a7), q0 = a1_lo + a2 g,
+        //   g = h + zl (g = h in the table without zl),
+        //   poly = (q0 + gg q1) + (gg gg) (q2 + gg q3), q0 = a1_lo + a2 g,
         //          q1 = a3 + a4 g, q2 = a5 + a6 g, gg = g g,
+        //          q3 = a7 (degree 7) or a7 + a8 g (degree 8),
         //   lo = (sl + (a0_lo + a1_hi (h2 + zl))) + g poly.
-        const Bound g = {HZ, mul(u, HZ)};
+        const Bound g = {HZ, with_zl ? mul(u, HZ) : Real(0.0)};
         auto coef = [](double v) { return exact(absval(Real(v))); };
         const Bound gg = bmul(g, g);
         const Bound q0 = badd(coef(a1l), bmul(coef(ak[2]), g));
         const Bound q1 = badd(coef(ak[3]), bmul(coef(ak[4]), g));
         const Bound q2 = badd(coef(ak[5]), bmul(coef(ak[6]), g));
-        const Bound q3 = badd(q2, bmul(gg, coef(ak[7])));
-        const Bound poly = badd(badd(q0, bmul(gg, q1)), bmul(bmul(gg, gg), q3));
+        const Bound q3 = n == 7 ? coef(ak[7]) : badd(coef(ak[7]), bmul(coef(ak[8]), g));
+        const Bound poly = badd(badd(q0, bmul(gg, q1)), bmul(bmul(gg, gg), badd(q2, bmul(gg, q3))));
         const Bound gp = bmul(g, poly);
         const Bound corr = bmul(coef(a1h), badd(exact(Real(0x1p-36)), exact(ZL)));
         const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
@@ -192,30 +194,52 @@ int main()
         mpfr_div(rel.v, E.v, low.v, MPFR_RNDU);
         Real lg;
         mpfr_log2(lg.v, rel.v, MPFR_RNDU);
-        if (i == 1 || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
+        if (i == first_i || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
             worst = mpfr_get_d(lg.v, MPFR_RNDU);
-        std::printf("    {%a, %a, %a, %a, %a, %a, %a, %a, %a, %a, %a},\n", a0h, a0l_signed, a1h, a1l,
-                    ak[2], ak[3], ak[4], ak[5], ak[6], ak[7], up(E));
+        std::printf("    {%a, %a, %a, %a", a0h, a0l_signed, a1h, a1l);
+        for (int k = 2; k <= n; ++k)
+            std::printf(", %a", ak[k]);
+        std::printf(", %a},\n", up(E));
     }
     std::printf("// largest relative bound of the table: 2^%.2f\n", worst);
+    return largest_lo;
+}
+
+}  // namespace
+
+int main()
+{
+    const Real enlarge = Real(1.0 + 0x1p-20);
+    // asin(z), 0 <= z <= 1/2, where z may be a square root zh + zl.
+    std::printf("// table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
+    const Real largest_lo = make_table(1, 128, 7, true);
+    // asin(x), 1/2 < x <= 3/4, x a double.
+    std::printf("// mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_mid_lo = make_table(128, 192, 8, false);
     // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
     // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (Fast2Sum,
     // e below 2^-53 K_hi), then (K_lo - 2 lo) + e rounds twice, and the sum
     // lo' it gives is left unnormalised too, so decided() needs 2^-53 |lo'|
     // more. Besides: K as hi + lo is within 2^-108, and z's own error,
     // 2^-103.5 zh, changes 2 asin(z) by 2^-102.2 zh <= 2^-103.2; 2^-100
-    // covers both. The case pi - 2 (sh + lo) is the largest.
+    // covers both. The larger of pi - 2 (sh + lo) (lo from the first table)
+    // and pi/2 -+ (sh + lo) (lo from either) is printed.
     {
-        const Real pi_hi = Real(0x1.921fb54442d18p+1), pi_lo = Real(0x1.1a62633145c07p-53);
-        const Real first = add(pi_lo, mul(Real(2.0), largest_lo));
-        const Real e = mul(u, pi_hi);
-        const Real second = mul(add(first, e), Real(1 + 0x1p-50));
-        Real err = add(mul(u, first), mul(u, second));
-        err = add(err, mul(u, mul(second, Real(1 + 0x1p-50))));
-        err = add(err, Real(0x1p-100));
-        err = mul(err, enlarge);
-        std::printf("// kernel's low part <= %a; K - 2 asin(z) from it errs by <= %a besides 2 E\n",
-                    up(largest_lo), up(err));
+        auto tail = [&](double k_hi, double k_lo, double factor, const Real& lo) {
+            const Real first = add(absval(Real(k_lo)), mul(Real(factor), lo));
+            const Real e = mul(u, Real(k_hi));
+            const Real second = mul(add(first, e), Real(1 + 0x1p-50));
+            Real err = add(mul(u, first), mul(u, second));
+            err = add(err, mul(u, mul(second, Real(1 + 0x1p-50))));
+            err = add(err, Real(0x1p-100));
+            return mul(err, enlarge);
+        };
+        const Real lo = mpfr_cmp(largest_lo.v, largest_mid_lo.v) > 0 ? largest_lo : largest_mid_lo;
+        const Real a = tail(0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, 2.0, largest_lo);
+        const Real b = tail(0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, 1.0, lo);
+        std::printf("// kernel's low part <= %a, %a in the mid table; K - 2 asin(z) or\n"
+                    "// pi/2 -+ asin(x) from it errs by <= %a besides E\n",
+                    up(largest_lo), up(largest_mid_lo), up(mpfr_cmp(a.v, b.v) > 0 ? a : b));
     }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
