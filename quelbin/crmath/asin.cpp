@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // asin.cpp: asin and acos, correctly rounded in every rounding mode.
 //
-// Method: both come from asin(z) for 0 <= z <= 3/4, z a double or, up to
+// Method: both come from asin(z) for 0 <= z <= 29/32, z a double or, up to
 // 1/2, a double-double zh + zl:
-//   |x| <= 3/4:  asin(x) = sign(x) asin(|x|),       acos(x) = pi/2 - asin(x);
-//   |x| > 3/4:   z = sqrt((1 - |x|)/2), then
+//   |x| <= 29/32: asin(x) = sign(x) asin(|x|),      acos(x) = pi/2 - asin(x);
+//   |x| > 29/32:  z = sqrt((1 - |x|)/2), then
 //                asin(x) = sign(x) (pi/2 - 2 asin(z)),
 //                acos(x) = 2 asin(z) for x > 0,  pi - 2 asin(z) for x < 0.
 // 1 - |x| is exact there (Sterbenz), so z carries no error from it, and the
@@ -12,13 +12,14 @@
 // with z small, and the others are near pi/2 or pi.
 // asin(z) is, for z < 2^-9, the odd Taylor series to z^7; otherwise the
 // Taylor expansion at the nearest c = i/256 from a table, of degree 7 up to
-// 1/2 and 8 above, where the coefficients grow faster (a table that reaches
-// 3/4 spares most operands above 1/2 the square root and its division).
+// 1/2 and 8 above, where the coefficients grow faster, and at c = i/512
+// above 3/4 (a table that reaches 29/32 spares most operands above 1/2 the
+// square root and its division).
 // Only its two leading terms are exact sums (double-double); the rest, at
 // most 2^-17 of the result, is plain double. Each entry has its own error
 // bound, which covers the remainder, the table's rounding and every
 // rounding of the evaluation (tools/crmath-tables/asin_table.cpp derives
-// them); relative to the result they are at most 2^-67.2, and 2^-69.8 for
+// them); relative to the result they are at most 2^-66.3, and 2^-69.8 for
 // the series.
 // That fast step runs to nearest only; decided() keeps its result when the
 // whole error interval rounds to one double, and otherwise, in the directed
@@ -185,14 +186,15 @@ constexpr Entry table[128] = {
     {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.545cb216577abp-69},
 };
 
-// The same for 1/2 < x <= 3/4, where asin(x) comes from x itself: for c =
-// i/256, i = 128 .. 192 (entry i - 128), the expansion of degree 8 at c,
-// whose coefficients grow faster towards 1; the bound for |x - c| <= 2^-9,
-// at most 2^-67.2 of the result.
+// The same for 1/2 < x <= 29/32, where asin(x) comes from x itself: the
+// expansion of degree 8, whose coefficients grow faster towards 1, at c =
+// i/256, i = 128 .. 192 (entries 0 .. 64) for x <= 3/4, and at c = i/512, i =
+// 384 .. 464 (entries 65 .. 145) above. The bounds, for |x - c| <= 2^-9 and
+// 2^-10, are at most 2^-67.2 of the result up to 3/4 and 2^-66.3 above.
 struct MidEntry {
     double a0_hi, a0_lo, a1_hi, a1_lo, a2, a3, a4, a5, a6, a7, a8, bound;
 };
-constexpr MidEntry mid_table[65] = {
+constexpr MidEntry mid_table[146] = {
     {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.a8f48424a8f02p+1, 0x1.6bb3b9ad590e6p-70},
     {0x1.0e651e85229cep-1, -0x1.31fdf7bacc9d4p-55, 0x1.2861128p+0, 0x1.14d51e1677fcap-29, 0x1.905a547b5fc1ep-2, 0x1.0b9ded57dfa3cp-1, 0x1.3b5f6707030b1p-1, 0x1.cb9eea6e73054p-1, 0x1.598b86a2c3cc5p+0, 0x1.130beb6aa2c2fp+1, 0x1.c2be13a75e8d3p+1, 0x1.748b83491e7bfp-70},
     {0x1.10b6a9e43942fp-1, 0x1.1ae31b4e46cbap-56, 0x1.292ad38p+0, 0x1.b0c606561612dp-28, 0x1.96aef4be6065ap-2, 0x1.109d95bee9e1dp-1, 0x1.448298525cb78p-1, 0x1.dc2d44f6c2dabp-1, 0x1.68fac12bdfc86p+0, 0x1.218eeb46408c1p+1, 0x1.de50ffd00615bp+1, 0x1.7c6d43efc19cp-70},
@@ -258,6 +260,87 @@ constexpr MidEntry mid_table[65] = {
     {0x1.ac333ef06451ap-1, 0x1.e866a88c25067p-56, 0x1.7dfadcp+0, 0x1.5011193178d3dp-29, 0x1.3b976d2081927p+0, 0x1.4b9c72e3f36fcp+1, 0x1.910606445e52ap+2, 0x1.1174f43de1a4p+4, 0x1.8e6ac448943cp+5, 0x1.2fef2ad238bb7p+7, 0x1.df555d23816dcp+8, 0x1.5017c043032bap-68},
     {0x1.af31b1127022ep-1, 0x1.db18c37af7aafp-55, 0x1.8079eap+0, -0x1.3124972e6f4ddp-29, 0x1.43835e433d20dp+0, 0x1.587c1440bc3f5p+1, 0x1.a7233ea2d9aebp+2, 0x1.24f0290371c84p+4, 0x1.b15cc446f9a0fp+5, 0x1.4fabf5b97a9b3p+7, 0x1.0cc324c4cd744p+9, 0x1.6be208c09c4f9p-68},
     {0x1.b235315c680dcp-1, 0x1.02b07b66c1abcp-58, 0x1.83091e8p+0, -0x1.580819775d30ep-28, 0x1.4bbeac5b48b58p+0, 0x1.6612e2ababf0ap+1, 0x1.bed707802db09p+2, 0x1.3a245c2877019p+4, 0x1.d7fc9ea434b1ap+5, 0x1.734b4ef9d2b85p+7, 0x1.2decf3f000bbcp+9, 0x1.6e60729a6e411p-68},
+    {0x1.b235315c680dcp-1, 0x1.02b07b66c1abcp-58, 0x1.83091e8p+0, -0x1.580819775d30ep-28, 0x1.4bbeac5b48b58p+0, 0x1.6612e2ababf0ap+1, 0x1.bed707802db09p+2, 0x1.3a245c2877019p+4, 0x1.d7fc9ea434b1ap+5, 0x1.734b4ef9d2b85p+7, 0x1.2decf3f000bbcp+9, 0x1.2ad7f071091a4p-70},
+    {0x1.b3b8e10e12d3cp-1, -0x1.f09900d8a939p-56, 0x1.8456f98p+0, 0x1.b8558e67908f1p-27, 0x1.4ffb76d01a674p+0, 0x1.6d27142d7b5e9p+1, 0x1.cb54905dd3e5dp+2, 0x1.45723e573e2bdp+4, 0x1.ecd174a315393p+5, 0x1.86baed8e8556ep+7, 0x1.403af54952053p+9, 0x1.339d9f47bbfc8p-70},
+    {0x1.b53de0bcffc24p-1, -0x1.e8dd04b8af625p-56, 0x1.85a91c8p+0, 0x1.6243b3f9dd48ep-30, 0x1.544dc9af33c6cp+0, 0x1.746e21346fec2p+1, 0x1.d8459fcc01946p+2, 0x1.51405e23ac41p+4, 0x1.015f4af063805p+6, 0x1.9b597027da499p+7, 0x1.53cd80af4dd45p+9, 0x1.31d62358a49d9p-70},
+    {0x1.b6c434bb8ea99p-1, 0x1.561207eefda98p-55, 0x1.86ff9c8p+0, 0x1.5cbdce73811bdp-27, 0x1.58b6404a71b42p+0, 0x1.7be9e20c0fadep+1, 0x1.e5af59b42604cp+2, 0x1.5d95802402b27p+4, 0x1.0cea9237e5bc1p+6, 0x1.b13be72ffe074p+7, 0x1.68bde904ee2fap+9, 0x1.3024ed854e9bap-70},
+    {0x1.b84be172438efp-1, -0x1.2ff083c66fba7p-56, 0x1.885a908p+0, 0x1.cf48f60a503fdp-28, 0x1.5d357b9bf47f3p+0, 0x1.839c44199b375p+1, 0x1.f39727bb4a879p+2, 0x1.6a78d34643dep+4, 0x1.1913ba5685748p+6, 0x1.c879099813fbp+7, 0x1.7f27b4d9dff19p+9, 0x1.443b3d07ca386p-70},
+    {0x1.b9d4eb6067abcp-1, 0x1.9f53b1e8aee13p-55, 0x1.89ba0f8p+0, -0x1.d72c81995c965p-29, 0x1.61cc228717efap+0, 0x1.8b874afb7ba51p+1, 0x1.01015ec728585p+3, 0x1.77f1f8453c4f6p+4, 0x1.25e492acc1f2cp+6, 0x1.e12959bcc9501p+7, 0x1.9728d4898afa3p+9, 0x1.3a3d3bdf45237p-70},
+    {0x1.bb5f571cb0571p-1, -0x1.c445e6b2cf641p-56, 0x1.8b1e31p+0, -0x1.5d6bcb34ab69fp-28, 0x1.667ae21ce3f93p+0, 0x1.93ad11ba7a9c6p+1, 0x1.087c0ebdd54b6p+3, 0x1.860909b4642e3p+4, 0x1.33679ce87b9d9p+6, 0x1.fb674dd996677p+7, 0x1.b0e1de0c20858p+9, 0x1.4c92f0a000364p-70},
+    {0x1.bceb2955ec1c2p-1, 0x1.927364db624dp-57, 0x1.8c870d8p+0, -0x1.a0950231fd5acp-30, 0x1.6b426de42d55fp+0, 0x1.9c0fcc0e06493p+1, 0x1.103eceb059777p+3, 0x1.94c6a4afe14b5p+4, 0x1.41a81b48f9c19p+6, 0x1.0ba7be35771c1p+8, 0x1.cc764f20ca28cp+9, 0x1.4760cf89eb37dp-70},
+    {0x1.be7866d3b6481p-1, -0x1.fb46db365d83ap-55, 0x1.8df4be8p+0, -0x1.bfce2277a5a72p-27, 0x1.70238025a12dbp+0, 0x1.a4b1c7b4dd0a6p+1, 0x1.184cf5f8ab033p+3, 0x1.a433f23f3cf3bp+4, 0x1.50b2202899736p+6, 0x1.1a80667557816p+8, 0x1.ea0cd68cd2b4bp+9, 0x1.54d9f5c8bb6a8p-70},
+    {0x1.c00714773138cp-1, -0x1.75cebfdd2bd4ap-57, 0x1.8f675dp+0, 0x1.e2817a2c0c8f3p-27, 0x1.751eda3bfb2e4p+0, 0x1.ad956de3986e1p+1, 0x1.20aa0b30aab36p+3, 0x1.b45ab17acea3fp+4, 0x1.60929eec38e26p+6, 0x1.2a4e56af4ec62p+8, 0x1.04e7d2a193e3ep+10, 0x1.51d624b0da0d7p-70},
+    {0x1.c197373bc7bf1p-1, -0x1.c5092a8f3a25bp-55, 0x1.90df05p+0, 0x1.ef99d438487c6p-32, 0x1.7a3544e8aa0a8p+0, 0x1.b6bd44caad922p+1, 0x1.2959c73b8be0bp+3, 0x1.c545428572052p+4, 0x1.71577e7be9105p+6, 0x1.3b23a69f5d886p+8, 0x1.15f6643122aebp+10, 0x1.5fc0d00ed4b55p-70},
+    {0x1.c328d437f5e75p-1, 0x1.3e7b78578a47dp-57, 0x1.925bd1p+0, 0x1.1125df5c3228ap-28, 0x1.7f6790ad2b4c2p+0, 0x1.c02bf1359a2cap+1, 0x1.32601888579fbp+3, 0x1.d6feb26ddfddp+4, 0x1.830fad6c4ecbdp+6, 0x1.4d13ef248a55cp+8, 0x1.284b468a78ffp+10, 0x1.68779369fadc2p-70},
+    {0x1.c4bbf09e1983p-1, 0x1.1f959f51dad92p-56, 0x1.93dddd8p+0, 0x1.b377f5dd58286p-27, 0x1.84b696296cbc6p+0, 0x1.c9e4384519b9bp+1, 0x1.3bc1269245a85p+3, 0x1.e992c80cf4063p+4, 0x1.95cb380470497p+6, 0x1.60346df53fb84p+8, 0x1.3c01f7c2593f1p+10, 0x1.6e891440cf7edp-70},
+    {0x1.c65091bd4ad0cp-1, 0x1.185b376b63078p-55, 0x1.956548p+0, 0x1.b9477ac009af9p-28, 0x1.8a23367f87779p+0, 0x1.d3e9014665d7ap+1, 0x1.458155a4154bfp+3, 0x1.fd0e11f853ed5p+4, 0x1.a99b605085e51p+6, 0x1.749c2cfbeb28cp+8, 0x1.51388b1a1278p+10, 0x1.5e9b48f2ba33p-70},
+    {0x1.c7e6bd023da76p-1, -0x1.d015b3535342fp-60, 0x1.96f22e8p+0, -0x1.82faefd72d246p-27, 0x1.8fae5bbd2f064p+0, 0x1.de3d57a9b012p+1, 0x1.4fa54ae40bf0ap+3, 0x1.08befad1a80d6p+5, 0x1.be92b877d3abap+6, 0x1.8a642dc50823ap+8, 0x1.680feda21ceb4p+10, 0x1.6c298f98339c5p-70},
+    {0x1.c97e77f82b8ccp-1, -0x1.696e8ff65a25ap-55, 0x1.9884af8p+0, -0x1.7ce7a58e7c986p-27, 0x1.9558f94b35a8dp+0, 0x1.e8e46d1a329c8p+1, 0x1.5a31f0aec65ddp+3, 0x1.13785fe543ba1p+5, 0x1.d4c53f91a9ebfp+6, 0x1.a1a79974a2351p+8, 0x1.80ac32ad2e14p+10, 0x1.7b8f772804edfp-70},
+    {0x1.cb17c849c7288p-1, -0x1.bc0c24e7fced2p-58, 0x1.9a1cebp+0, 0x1.3f2860b47aap-28, 0x1.9b240c638e665p+0, 0x1.f3e19bba693a5p+1, 0x1.652c7b47a013bp+3, 0x1.1ebadb24e6493p+5, 0x1.ec48813c83959p+6, 0x1.ba83f5c7eda8bp+8, 0x1.9b34e90bfccbbp+10, 0x1.775a071c5ae82p-70},
+    {0x1.ccb2b3c239888p-1, -0x1.7943175c2f773p-55, 0x1.9bbb028p+0, 0x1.2bc29f186641bp-28, 0x1.a1109c8e3d76bp+0, 0x1.ff3868873c2f3p+1, 0x1.709a6de6198ecp+3, 0x1.2a8e95bf8f2f1p+5, 0x1.0299dc20f59acp+7, 0x1.d5195fb81f26fp+8, 0x1.b7d57a2b510f6p+10, 0x1.82c34b81bab11p-70},
+    {0x1.ce4f404e29b3ap-1, 0x1.a09a008995aa6p-56, 0x1.9d5f18p+0, -0x1.6f68910a6af11p-27, 0x1.a71fbc25b05b7p+0, 0x1.057642f2929ap+2, 0x1.7c81a0285d813p+3, 0x1.36fc49b09bff2p+5, 0x1.0fcffa4d3c159p+7, 0x1.f18acc666f2bbp+8, 0x1.d6bd945435defp+10, 0x1.77f581e2ce98ap-70},
+    {0x1.cfed73fccf104p-1, -0x1.13c84e6f41b73p-55, 0x1.9f094ep+0, -0x1.0b87c2a5a82c4p-28, 0x1.ad5288e300736p+0, 0x1.0b80eb2d4d406p+2, 0x1.88e843f3cfc2p+3, 0x1.440d4d3a2ea93p+5, 0x1.1dd422977b606p+7, 0x1.07ff288745251p+9, 0x1.f821a179f84b2p+10, 0x1.99528c276ea69p-70},
+    {0x1.d18d55010f295p-1, -0x1.30f9cfbf203d8p-55, 0x1.a0b9c9p+0, 0x1.5a8539339bd78p-27, 0x1.b3aa2c72ad2bdp+0, 0x1.11be37bdab663p+2, 0x1.95d4ebcd713fep+3, 0x1.51cb9f66535e2p+5, 0x1.2cb4f2df66c6fp+7, 0x1.184eb96a798abp+9, 0x1.0e1da619f755p+11, 0x1.9b4650a80d23dp-70},
+    {0x1.d32ee9b2a7684p-1, 0x1.55d66fc5c96bap-55, 0x1.a270afp+0, -0x1.1e6c0d7223e01p-29, 0x1.ba27dd12662d9p+0, 0x1.18304e8433a4ap+2, 0x1.a34e91b4dd3d3p+3, 0x1.6041f5a91c6c2p+5, 0x1.3c8238b00e88bp+7, 0x1.29cabfb13f048p+9, 0x1.21a50a5d6ae47p+11, 0x1.a46625dd780d2p-70},
+    {0x1.d4d2388f6360bp-1, -0x1.6013cb8af6293p-56, 0x1.a42e26p+0, 0x1.2ad5a5d14267fp-35, 0x1.c0ccde388a24ep+0, 0x1.1ed97224a1865p+2, 0x1.b15c9e8db868fp+3, 0x1.6f7bcac0ce898p+5, 0x1.4d4d0d0e0f36cp+7, 0x1.3c8bf7aeca3c6p+9, 0x1.36c9fc020e313p+11, 0x1.9205a0ce286c5p-70},
+    {0x1.d677483c60554p-1, 0x1.bdfae755aadcfp-55, 0x1.a5f256p+0, 0x1.f5093fa9bef07p-27, 0x1.c79a81460c218p+0, 0x1.25bc03d14961ep+2, 0x1.c006f2249d564p+3, 0x1.7f856ef475c6ap+5, 0x1.5f27f31d12f98p+7, 0x1.50ad69faf3f28p+9, 0x1.4db315b1105b2p+11, 0x1.93c607b3e1f57p-70},
+    {0x1.d81e1f875ea8dp-1, -0x1.5efdb3c7b18bdp-55, 0x1.a7bd69p+0, 0x1.956e73f9d8458p-31, 0x1.ce9226438020fp+0, 0x1.2cda8537de9b3p+2, 0x1.cf55ebdde71c2p+3, 0x1.906c19d4de8d8p+5, 0x1.7226f9eed478fp+7, 0x1.664ca87031048p+9, 0x1.668af7b46ca5cp+11, 0x1.a5e388ac48d5fp-70},
+    {0x1.d9c6c56821f73p-1, 0x1.d460d5e8c1f47p-55, 0x1.a98f89p+0, 0x1.873bf6ee6367fp-30, 0x1.d5b53caa1f466p+0, 0x1.34379a9262f71p+2, 0x1.df52741e36c2p+3, 0x1.a23dfda804303p+5, 0x1.865fe1d804c9ap+7, 0x1.7d8a122819a9ap+9, 0x1.8180be9e49a6bp+11, 0x1.b2cabb53a21cp-70},
+    {0x1.db714101e0a0ep-1, -0x1.2ef07f73606f9p-57, 0x1.ab68e28p+0, -0x1.148203b563636p-29, 0x1.dd054439a5af9p+0, 0x1.3bd60cdf48606p+2, 0x1.f006067e3753cp+3, 0x1.b50a5cab9f10cp+5, 0x1.9bea45b30877p+7, 0x1.96891f57eb6ap+9, 0x1.9ec888f354e3ap+11, 0x1.c249219f55dd7p-70},
+    {0x1.dd1d99a4c39d2p-1, -0x1.df5947950b18bp-55, 0x1.ad49a3p+0, 0x1.e1b5970d2a272p-29, 0x1.e483cddbfee7p+0, 0x1.43b8cc441829ep+2, 0x1.00bd5e6e7e3bdp+4, 0x1.c8e1a060a919fp+5, 0x1.b2dfc885a75f6p+7, 0x1.b170b60d66c68p+9, 0x1.be9c0dea86a08p+11, 0x1.b529e8a67de04p-70},
+    {0x1.decbd6cf77786p-1, 0x1.059cf25fd72ebp-56, 0x1.af31fap+0, 0x1.f3b604c7bb8f2p-28, 0x1.ec327c97cad8cp+0, 0x1.4be2f29e44534p+2, 0x1.09ddadb3332c7p+4, 0x1.ddd57317846d7p+5, 0x1.cb5c480dc397fp+7, 0x1.ce6b88effbf9p+9, 0x1.e13b47a42a0adp+11, 0x1.b98dd5741a6c2p-70},
+    {0x1.e07c0030cf709p-1, -0x1.ea0c084ac11fdp-55, 0x1.b122188p+0, 0x1.3372065f3c685p-27, 0x1.f4130692dc10ap+0, 0x1.5457c64621874p+2, 0x1.1369aed2a1573p+4, 0x1.f3f8dbfb053d3p+5, 0x1.e57e14ca3aa58p+7, 0x1.eda8815327c0ep+9, 0x1.037699cb27ebep+12, 0x1.d7f9ed282cd69p-70},
+    {0x1.e22e1da97bb17p-1, 0x1.188bbfc2fb896p-56, 0x1.b31a318p+0, -0x1.ca8f0bd417667p-28, 0x1.fc273625e92b3p+0, 0x1.5d1abd086c73bp+2, 0x1.1d67825dbacdap+4, 0x1.05b02ef007dp+6, 0x1.00b3181445722p+8, 0x1.07ad9b0b04634p+10, 0x1.1800562c18925p+12, 0x1.d07d105dd49b8p-70},
+    {0x1.e3e2374dd3c66p-1, -0x1.76ffe886d086p-55, 0x1.b51a79p+0, -0x1.66d81a8ef628cp-28, 0x1.02387581637b3p+1, 0x1.662f7f5b2bf0ep+2, 0x1.27ddb36eaba1dp+4, 0x1.12110c93f1ebfp+6, 0x1.0f9c48cb09946p+8, 0x1.19de38814ee3ep+10, 0x1.2e66b0399285ep+12, 0x1.ea91e04f6ca83p-70},
+    {0x1.e5985567b665dp-1, 0x1.b04f085a6ffb4p-58, 0x1.b723258p+0, 0x1.bced889384e9ap-27, 0x1.06790db74f8a3p+1, 0x1.6f99ebd33c784p+2, 0x1.32d34018574c6p+4, 0x1.1f2af8865d5afp+6, 0x1.1f8e39a699129p+8, 0x1.2d85624efc5b5p+10, 0x1.46da7538e5fe6p+12, 0x1.f48f4b286804ep-70},
+    {0x1.e75080787fd2ep-1, 0x1.bb376e844150ep-60, 0x1.b934708p+0, -0x1.8f8350ba32189p-27, 0x1.0ad66ac8dc27bp+1, 0x1.795e1ae05a297p+2, 0x1.3e4fa299a98d9p+4, 0x1.2d0ada5d90f0ep+6, 0x1.309e53e9d6fdep+8, 0x1.42c59a51b7556p+10, 0x1.619207885cb06p+12, 0x1.e68006bda69bap-70},
+    {0x1.e90ac13b18234p-1, -0x1.bad5d664e2d94p-56, 0x1.bb4e938p+0, -0x1.be93b48c1a288p-27, 0x1.0f51a06f45471p+1, 0x1.838062d616c72p+2, 0x1.4a5adb68c9d91p+4, 0x1.3bbea653664dbp+6, 0x1.42e3fca09c209p+8, 0x1.59c4f9dc8a842p+10, 0x1.7eca139dd42c7p+12, 0x1.f8ada324005d2p-70},
+    {0x1.eac720a61ad1cp-1, -0x1.47f6a29f6eeecp-59, 0x1.bd71cb8p+0, -0x1.4190be41e7e3p-29, 0x1.13ebcfc9006e1p+1, 0x1.8e055c48d288cp+2, 0x1.56fd7c2c8c047p+4, 0x1.4b55764bc03fcp+6, 0x1.5678c9c5a35bdp+8, 0x1.72ad9ca6d67e9p+10, 0x1.9ec65e36425a5p+12, 0x1.095fe7f97f18dp-69},
+    {0x1.ec85a7ee191dap-1, -0x1.d5dc8adfe3b51p-56, 0x1.bf9e58p+0, -0x1.0ac830e934a5bp-29, 0x1.18a628277c572p+1, 0x1.98f1e6c68b9ccp+2, 0x1.6440b3bd0f0d4p+4, 0x1.5bdfa57d539eep+6, 0x1.6b78bd9fd159bp+8, 0x1.8dae1980e84c9p+10, 0x1.c1d2af8a56341p+12, 0x1.ff22336aba243p-70},
+    {0x1.ee466087f8d2p-1, -0x1.d9a9332202328p-55, 0x1.c1d47a8p+0, -0x1.26d83fce01122p-27, 0x1.1d81e7eb9f789p+1, 0x1.a44b2df42b285p+2, 0x1.722e5b4765b9dp+4, 0x1.6d6eef0c1466ep+6, 0x1.82028924f8c9dp+8, 0x1.aafa0ac148e95p+10, 0x1.e843dffe3a998p+12, 0x1.15ef187c818d6p-69},
+    {0x1.f009542b712f2p-1, 0x1.8fd79e8cb565p-57, 0x1.c414768p+0, 0x1.d675acabc7123p-27, 0x1.22805d7241068p+1, 0x1.b016af18e25dep+2, 0x1.80d104b370936p+4, 0x1.80168feeee48ep+6, 0x1.9a37d64d9601p+8, 0x1.cacaa8ab09fdap+10, 0x1.093c85c09bcdep+13, 0x1.1d9ba072ba336p-69},
+    {0x1.f1ce8cd5a7ce8p-1, 0x1.b187ddc5b7c06p-56, 0x1.c65e94p+0, -0x1.0b3efc9b1b37ep-27, 0x1.27a2e811f641bp+1, 0x1.bc5a3f223215cp+2, 0x1.90340a6ecafb4p+4, 0x1.93eb6c86403b7p+6, 0x1.b43d9b66e71c3p+8, 0x1.ed5f786776fddp+10, 0x1.206e78d98aa93p+13, 0x1.24340c3d7090fp-69},
+    {0x1.f39614cbef7d4p-1, -0x1.0a45d9133a048p-60, 0x1.c8b31b8p+0, -0x1.082976d886bbep-27, 0x1.2ceaf92baf683p+1, 0x1.c91c112c5eeffp+2, 0x1.a063a0c3e5e24p+4, 0x1.a9043a5619108p+6, 0x1.d03c78980631ep+8, 0x1.097f894b833a4p+11, 0x1.39f3c4f7b65c8p+13, 0x1.0f4e6b893ae54p-69},
+    {0x1.f55ff69eab2eep-1, 0x1.4f6ee8739cc82p-56, 0x1.cb125ap+0, -0x1.ae87d0f8bc856p-27, 0x1.325a154fc4c95p+1, 0x1.d662bd9c5f95p+2, 0x1.b16ce8e93458bp+4, 0x1.bf79ae66b517ep+6, 0x1.ee6120fc2b469p+8, 0x1.1dfc027c7f3c6p+11, 0x1.560fe9cd4bc5dp+13, 0x1.1f12b90cf2b8ep-69},
+    {0x1.f72c3d2c5752ap-1, -0x1.ab1d00fbbf81ap-55, 0x1.cd7c9fp+0, -0x1.a1f11aee79e6p-27, 0x1.37f1d5793dcbdp+1, 0x1.e43549d9c71a7p+2, 0x1.c35e05f9be26dp+4, 0x1.d766b0df8ba8ap+6, 0x1.076e68748834fp+9, 0x1.3450e99d2c5a1p+11, 0x1.750ef6413edbbp+13, 0x1.3298150f70e3bp-69},
+    {0x1.f8faf3a4bc01dp-1, 0x1.073cf65e1e3b6p-56, 0x1.cff23d8p+0, -0x1.4a305588d8513p-27, 0x1.3db3e86149a3bp+1, 0x1.f29b30b8d063p+2, 0x1.d646340e9bb45p+4, 0x1.f0e89685b67e1p+6, 0x1.18f2e99af218p+9, 0x1.4caf0dd38d53dp+11, 0x1.9746bc717e333p+13, 0x1.2bc4b9cbe9927p-69},
+    {0x1.facc258c4aaf9p-1, -0x1.45f9d16a09b89p-56, 0x1.d2738cp+0, -0x1.6c17fac6efff6p-27, 0x1.43a213ed1496ep+1, 0x1.00ce35d3437dcp+3, 0x1.ea35e1b7e9927p+4, 0x1.060fb06f0a36dp+7, 0x1.2bdc0bcf6644cp+9, 0x1.674cf2a13689dp+11, 0x1.bd183558450ep+13, 0x1.338f03f36dd78p-69},
+    {0x1.fc9fdebfaa347p-1, 0x1.51c5f4b972b59p-55, 0x1.d500e48p+0, -0x1.aa9586cbf26ffp-27, 0x1.49be36b85db68p+1, 0x1.08a0be558eebbp+3, 0x1.ff3ecc1bcaa21p+4, 0x1.149702e760af1p+7, 0x1.404aee5a43ca2p+9, 0x1.84678edb904c8p+11, 0x1.e6f11c22d981cp+13, 0x1.4735f2ce6fe83p-69},
+    {0x1.fe762b77744d5p-1, 0x1.a3c535de7c9fbp-56, 0x1.d79aa48p+0, 0x1.11dbc863c8eb1p-27, 0x1.500a49bf70924p+1, 0x1.10c9bcac6e741p+3, 0x1.0aba0f059ea75p+5, 0x1.241d5fdd7962bp+7, 0x1.56643814b2dcfp+9, 0x1.a44327558ad83p+11, 0x1.0aa6e561a861ap+14, 0x1.50917e059959cp-69},
+    {0x1.00278c2613f03p+0, -0x1.f5338686bc2c8p-55, 0x1.da412fp+0, -0x1.b091d2e7e647bp-27, 0x1.5688622b6d908p+1, 0x1.194e0b605ae1p+3, 0x1.167549338445bp+5, 0x1.34b7b39c59811p+7, 0x1.6e50845fa0f55p+9, 0x1.c72c49a6608a1p+11, 0x1.245db186e2d3fp+14, 0x1.3d60affa3ce59p-69},
+    {0x1.0115591d29d12p+0, 0x1.a01de5987f716p-54, 0x1.dcf4e9p+0, -0x1.56b92e9d10876p-30, 0x1.5d3ab3441b2b6p+1, 0x1.2232db444854bp+3, 0x1.22dc4d1d86fc7p+5, 0x1.467cebd518cf5p+7, 0x1.883cded03030bp+9, 0x1.ed78ec3e9776fp+11, 0x1.40ed28e9fde33p+14, 0x1.596ccf3acac8p-69},
+    {0x1.020483537e7ffp+0, 0x1.3ed01bc46dd99p-54, 0x1.dfb63ep+0, -0x1.8a3e49f48a2b1p-29, 0x1.6423908ad38cfp+1, 0x1.2b7dbaa165e79p+3, 0x1.2ffb43820f6cdp+5, 0x1.5986301ab773dp+7, 0x1.a45b4fc57cb3dp+9, 0x1.0bc4dcf3c88ccp+12, 0x1.60b09e02543eep+14, 0x1.5ca4c4b057cdbp-69},
+    {0x1.02f511b223c0fp+0, -0x1.23dd0fa7ae083p-54, 0x1.e2859dp+0, 0x1.eba149e727839p-27, 0x1.6b457002861cp+1, 0x1.35349d1522bbp+3, 0x1.3ddf5cd229bfep+5, 0x1.6def216711dccp+7, 0x1.c2e37c7897ce3p+9, 0x1.22e5c7f12b2dep+12, 0x1.8410347714694p+14, 0x1.66239672d86ecp-69},
+    {0x1.03e70b5b309e1p+0, -0x1.6ee9c7ad6c36ap-54, 0x1.e5637b8p+0, -0x1.e1411b80df602p-29, 0x1.72a2eca935102p+1, 0x1.3f5de4355896ap+3, 0x1.4c96eb4e18002p+5, 0x1.83d621a42dff5p+7, 0x1.e4135d855d941p+9, 0x1.3c5c9b94afd28p+12, 0x1.ab82e042dd7cfp+14, 0x1.6b43982063fep-69},
+    {0x1.04da77ac5c9e5p+0, -0x1.49da952bf9d3ep-55, 0x1.e850528p+0, 0x1.1860c8cd3913p-30, 0x1.7a3ec927d5bccp+1, 0x1.4a006910fe837p+3, 0x1.5c318019fe332p+5, 0x1.9b5ca45c0208dp+7, 0x1.041807b65137ap+10, 0x1.586eb175359b1p+12, 0x1.d790bc91140d4p+14, 0x1.75aece9675cd7p-69},
+    {0x1.05cf5e41c2acfp+0, -0x1.56922d7522ba3p-54, 0x1.eb4ca2p+0, 0x1.d4b841f577c78p-28, 0x1.821bf2be08fc5p+1, 0x1.552386a6a30f4p+3, 0x1.6cc00bac8e31ep+5, 0x1.b4a789de5bb21p+7, 0x1.17c3609511251p+10, 0x1.776a80179d1f3p+12, 0x1.046ae56886f56p+15, 0x1.858325643af88p-69},
+    {0x1.06c5c6f8ce9ccp+0, -0x1.c071c7c007fcep-54, 0x1.ee58fp+0, -0x1.7012e0175343fp-28, 0x1.8a3d846fc23b2p+1, 0x1.60cf256d342dcp+3, 0x1.7e550207b9a39p+5, 0x1.cfdf8661f5d2ap+7, 0x1.2d36e2d7bb704p+10, 0x1.99a8f277e0ca4p+12, 0x1.200296ed706bp+15, 0x1.77abbc6fd782ep-69},
+    {0x1.07bdb9f35876p+0, -0x1.94b5dbcc525a2p-54, 0x1.f175c8p+0, -0x1.245369f1980c3p-30, 0x1.92a6ca7ba9c35p+1, 0x1.6d0bc80f5acf5p+3, 0x1.9104833bd4572p+5, 0x1.ed3196e48d2cdp+7, 0x1.44a2e6f789995p+10, 0x1.bf8ef7c1c9224p+12, 0x1.3ef67c907728ep+15, 0x1.87e882777eee1p-69},
+    {0x1.08b73f9af1058p+0, 0x1.aaa6072564b21p-54, 0x1.f4a3bdp+0, 0x1.ab27468816d3cp-27, 0x1.9b5b4621d52f3p+1, 0x1.79e2997dfde0ep+3, 0x1.a4e488c89edc8p+5, 0x1.0667c2ebd908cp+8, 0x1.5e3da9130a3ddp+10, 0x1.e98f555ad77f8p+12, 0x1.61bd587b0fae2p+15, 0x1.a662ba1ad621bp-69},
+    {0x1.09b260a46374dp+0, 0x1.44262b618fec8p-54, 0x1.f7e3698p+0, 0x1.94a49619267f5p-27, 0x1.a45eb1c35ad8ap+1, 0x1.875d7c8372a64p+3, 0x1.ba0d1885e2d02p+5, 0x1.177840ffab7e7p+8, 0x1.7a441925422c9p+10, 0x1.0c1663afb5eedp+13, 0x1.88e04f9272ddbp+15, 0x1.ab1e14ec98e7ap-69},
+    {0x1.0aaf2613700b3p+0, -0x1.634b409ac4327p-54, 0x1.fb356f8p+0, -0x1.fd98e2daeeec8p-27, 0x1.adb505644ef0fp+1, 0x1.95871d06929ddp+3, 0x1.d0987dd731e9bp+5, 0x1.29e8e5272bc35p+8, 0x1.98facb7c28e45p+10, 0x1.25fe3f11f5884p+13, 0x1.b4fe135bb100bp+15, 0x1.bc289b4c09b84p-69},
+    {0x1.0bad993ec49aep+0, 0x1.cc4f4a2b49774p-54, 0x1.fe9a78p+0, -0x1.13271884a91ffp-27, 0x1.b7627b9ae77afp+1, 0x1.a46b033381a5dp+3, 0x1.e8a38a0ca5bb6p+5, 0x1.3ddbb903cd89ap+8, 0x1.baaf0efb9e1ap+10, 0x1.42d48520c4684p+13, 0x1.e6cea5a0da489p+15, 0x1.c5295a4ad4e49p-69},
+    {0x1.0cadc3d4378b1p+0, -0x1.26855440b2eep-54, 0x1.01099bp+1, 0x1.1707a0a77e2d9p-26, 0x1.c16b96f7dd5ffp+1, 0x1.b415a8c78855bp+3, 0x1.0126ee7b0166p+6, 0x1.5376a07df9971p+8, 0x1.dfb82fc7e191fp+10, 0x1.62fae62acee4p+13, 0x1.0f93eaec66bc3p+16, 0x1.db3d1ad75b8a5p-69},
+    {0x1.0dafafdd4ae68p+0, -0x1.820f153a7b98dp-54, 0x1.02d0338p+1, -0x1.e7e86252fe48cp-26, 0x1.cbd527f5aaf0dp+1, 0x1.c49490c633fb5p+3, 0x1.0edd1b6bae181p+6, 0x1.6ae3da3515e5dp+8, 0x1.043c771c5cea5p+11, 0x1.86e18105569acp+13, 0x1.2f814fcbccbcbp+16, 0x1.db4d3e06ae5f6p-69},
+    {0x1.0eb367c3fd618p+0, 0x1.53056184378fcp-58, 0x1.04a1678p+1, -0x1.804ed73fa75d8p-26, 0x1.d6a4537e0b319p+1, 0x1.d5f661e825ba8p+3, 0x1.1d876a8fbbdb7p+6, 0x1.845292eae663dp+8, 0x1.1ab099c0cb4d5p+11, 0x1.af0947bb4815ep+13, 0x1.53c0cd2e2f868p+16, 0x1.fcd917f624a41p-69},
+    {0x1.0fb8f657efdc9p+0, 0x1.4bcda1615f01fp-54, 0x1.067d9f8p+1, 0x1.c947a33f9d038p-27, 0x1.e1de9a1722883p+1, 0x1.e84b041fddd9fp+3, 0x1.2d3aedbd18ed9p+6, 0x1.9ff78f107bc14p+8, 0x1.337807ad8294fp+11, 0x1.dc06d54926c63p+13, 0x1.7cfc5b32c7b87p+16, 0x1.0af4b6e6eee2cp-68},
+    {0x1.10c066d3e6932p+0, -0x1.2257b083165dap-54, 0x1.08654ap+1, 0x1.6a7b6d40650abp-26, 0x1.ed89dfcc0bbbap+1, 0x1.fba3c19eacfb8p+3, 0x1.3e0ee58edfbd3p+6, 0x1.be0dee2fbaad9p+8, 0x1.4edb062154937p+11, 0x1.0742e5b7fff1dp+14, 0x1.abfb48355a0f8p+16, 0x1.08c74d218b8dfp-68},
+    {0x1.11c9c4e3ade09p+0, 0x1.0293b242fbec4p-54, 0x1.0a58dbp+1, 0x1.fffa6d19363bfp-27, 0x1.f9ac74e7307c4p+1, 0x1.0809b5ea14179p+4, 0x1.501d054188156p+6, 0x1.ded80c9fb4134p+8, 0x1.6d2bf558cc05ep+11, 0x1.23a66a6890dp+14, 0x1.e1a7dbff85f64p+16, 0x1.1b8d6a14c435fp-68},
+    {0x1.12d51caa6b58bp+0, 0x1.79d2e90e736b6p-54, 0x1.0c58cdp+1, 0x1.ce256ddc410c5p-27, 0x1.03268fcbf5247p+2, 0x1.12d7427abb684p+4, 0x1.6381c00d2fa3cp+6, 0x1.015044652cc0cp+9, 0x1.8ec8eb8a731d8p+11, 0x1.43a136f720908p+14, 0x1.0f8b16be87bd6p+17, 0x1.320a471286b52p-68},
+    {0x1.13e27ac964da8p+0, -0x1.c40416b1f35fbp-54, 0x1.0e65a2p+1, -0x1.72119d0faa2c6p-26, 0x1.09b993503cccep+2, 0x1.1e45b7580ccafp+4, 0x1.785ca18035e82p+6, 0x1.14ddb92802312p+9, 0x1.b41d994494c48p+11, 0x1.67b94fd5d2c54p+14, 0x1.32c6393aa7383p+17, 0x1.3df7fda6c01cfp-68},
+    {0x1.14f1ec67484edp+0, -0x1.1d2eb32eff5c4p-55, 0x1.107fe28p+1, -0x1.ee8cc9c1b3cc3p-29, 0x1.10932e96c1bf6p+2, 0x1.2a614f6302b27p+4, 0x1.8ed0b2a166c02p+6, 0x1.2a43d549acb0bp+9, 0x1.dda585c50a04cp+11, 0x1.908aeffd0c05cp+14, 0x1.5b4691837064fp+17, 0x1.460370d838e61p-68},
+    {0x1.16037f37ffedbp+0, -0x1.82f84ae10f8dep-54, 0x1.12a8208p+1, -0x1.70434c363d673p-27, 0x1.17b797fe89a6p+2, 0x1.37376d37f0ed3p+4, 0x1.a704edf3a93dfp+6, 0x1.41b83fddc2e0bp+9, 0x1.05f75a8ccdbd2p+12, 0x1.beccacf5a21b1p+14, 0x1.89f1b0f607eddp+17, 0x1.6b307747d5679p-68},
+    {0x1.1717418520341p+0, -0x1.47b19b599d108p-54, 0x1.14def58p+1, 0x1.df7e49b8ebe4ap-26, 0x1.1f2b5a005acbap+2, 0x1.44d6bcc36f056p+4, 0x1.c124c4d8a40cp+6, 0x1.5b77c68a26388p+9, 0x1.1fce66ea1a8b3p+12, 0x1.f354772eee305p+14, 0x1.bfd91c358863bp+17, 0x1.71d005320cc6p-68},
+    {0x1.182d4236fe313p+0, 0x1.977ae74f815fap-54, 0x1.172506p+1, -0x1.c2a2d33021b4bp-29, 0x1.26f35b566493ep+2, 0x1.534f59518363ep+4, 0x1.dd60b947c652dp+6, 0x1.77c776fbe9586p+9, 0x1.3cb66c8b16e36p+12, 0x1.178ed4a616293p+15, 0x1.fe43ada45e2f6p+17, 0x1.9e3332add7a0cp-68},
+    {0x1.194590de7e7f6p+0, -0x1.e3ed9fd26efb3p-54, 0x1.197affp+1, -0x1.3748c37139291p-26, 0x1.2f14e8176351p+2, 0x1.62b2f8c762773p+4, 0x1.fbef0f6051ae9p+6, 0x1.96f5e99c187f1p+9, 0x1.5d1cdef671391p+12, 0x1.39a832f34a89cp+15, 0x1.235c97f314312p+18, 0x1.a9657a71d682ep-68},
+    {0x1.1a603dbfaf235p+0, 0x1.d90b9a95a5e5fp-55, 0x1.1be199p+1, 0x1.b4c8d7aba79b6p-27, 0x1.3795bbe69bae6p+2, 0x1.73151cd6f3f24p+4, 0x1.0e864d869ccdap+7, 0x1.b95cc738288f3p+9, 0x1.8180d063b19a4p+12, 0x1.60a549d035009p+15, 0x1.4d88621d0e9fdp+18, 0x1.d9b0a2db39a1bp-68},
+    {0x1.1b7d59dd40ba3p+0, -0x1.9c1b38bc78058p-54, 0x1.1e59998p+1, -0x1.1367233d6a832p-27, 0x1.407c0d5f5095p+2, 0x1.848b4b2044df2p+4, 0x1.207ed7642430ap+7, 0x1.df629573e51c6p+9, 0x1.aa762cd15217ep+12, 0x1.8d556e3179ab1p+15, 0x1.7ec1694db7ef6p+18, 0x1.eabf071492807p-68},
+    {0x1.1c9cf704f5d26p+0, -0x1.0cbcad8f8464bp-55, 0x1.20e3d18p+1, -0x1.50129d3ea9139p-28, 0x1.49ce9ae890641p+2, 0x1.972d4d616e76cp+4, 0x1.340798c81e687p+7, 0x1.04be6c40e8542p+10, 0x1.d8a99ffdf0ad2p+12, 0x1.c0af17d5138f2p+15, 0x1.b85fbc63c0e7fp+18, 0x1.11018378f345bp-67},
+    {0x1.1dbf27dd2221ap+0, 0x1.0dacb4cb4e79ep-55, 0x1.238121p+1, -0x1.e23939b3f12dcp-27, 0x1.5394b92594ea3p+2, 0x1.ab157b0af1c14p+4, 0x1.494bf1b39ca4dp+7, 0x1.1c194df75df0ep+10, 0x1.0672a6da89967p+13, 0x1.fbd8355cfa3bdp+15, 0x1.fc055afd37268p+18, 0x1.3034960b0a8fp-67},
+    {0x1.1ee3fff35681bp+0, -0x1.0cc30c93cb71ep-55, 0x1.2632768p+1, 0x1.99cad4d960c53p-26, 0x1.5dd6633fb1469p+2, 0x1.c0610dcf2b35p+4, 0x1.607cec9d65d89p+7, 0x1.360fbc3a07b83p+10, 0x1.240b46fc16b1bp+13, 0x1.20183dc388284p+16, 0x1.25d7fc59f615ap+19, 0x1.41598cd33c978p-67},
+    {0x1.200b93cc5a54p+0, 0x1.dd6dc1bfe865ap-55, 0x1.28f8d28p+1, 0x1.4ef2f7b2d8766p-27, 0x1.689c4d5134458p+2, 0x1.d7308311eb346p+4, 0x1.79d21d800b7bdp+7, 0x1.52fb98fef44bep+10, 0x1.45aa75befc4b7p+13, 0x1.47af1aad08e37p+16, 0x1.54e7be5d445aap+19, 0x1.6c8654b186bbbp-67},
+    {0x1.2135f8f597306p+0, -0x1.87cf288ac0109p-54, 0x1.2bd5468p+1, -0x1.b57cb0614fd74p-27, 0x1.73eff945190a2p+2, 0x1.efa80c7cb878ep+4, 0x1.958aa896d0961p+7, 0x1.734507d694b6dp+10, 0x1.6bf559d72c35ep+13, 0x1.75af210b23e7p+16, 0x1.8cb1513ba26a6p+19, 0x1.90cced525f251p-67},
+    {0x1.2263461820ad8p+0, -0x1.94503ab03134cp-54, 0x1.2ec8f8p+1, -0x1.ac9c021bed427p-27, 0x1.7fdbce8e4d2b3p+2, 0x1.04f809387739bp+5, 0x1.b3ee78d83768ap+7, 0x1.97650c0079396p+10, 0x1.97afbe6af6bb7p+13, 0x1.ab4c109179504p+16, 0x1.cf0dc96ee4a83p+19, 0x1.c8238987eba53p-67},
 };
 
 // The series' error, relative to zh.
@@ -271,6 +354,21 @@ constexpr double pi_hi = 0x1.921fb54442d18p+1, pi_lo = 0x1.1a62633145c07p-53;
 // cannot see, so that the current rounding mode applies to them.
 volatile const double half_pi_hi_in_memory = half_pi_hi, half_pi_lo_in_memory = half_pi_lo;
 volatile const double pi_hi_in_memory = pi_hi, pi_lo_in_memory = pi_lo;
+
+// |x|'s bits, which order as |x| does; the tests on them are quiet for a
+// NaN, where an ordered comparison of doubles would raise invalid.
+inline std::uint64_t magnitude(double x)
+{
+    return std::bit_cast<std::uint64_t>(x) & ~(UINT64_C(1) << 63);
+}
+constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
+constexpr std::uint64_t half_bits = UINT64_C(0x3fe0000000000000);
+constexpr std::uint64_t three_quarters_bits = UINT64_C(0x3fe8000000000000);
+constexpr std::uint64_t mid_end_bits = UINT64_C(0x3fed000000000000);  // 29/32
+constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
+constexpr std::uint64_t smallest_normal_bits = UINT64_C(0x0010000000000000);  // 2^-1022
+constexpr std::uint64_t small_asin_bits = UINT64_C(0x3e40000000000000);       // 2^-27
+constexpr std::uint64_t small_acos_bits = UINT64_C(0x3c30000000000000);       // 2^-60
 
 // s + e = a + b exactly, for |a| >= |b| (or a = 0).
 inline void fast_two_sum(double a, double b, double& s, double& e)
@@ -334,14 +432,20 @@ template <bool with_low>
     err = e.bound;
 }
 
-// asin(x) ~ hi + lo within err, for 1/2 < x <= 3/4, as asin_kernel (zl =
-// 0) with the table above. h is exact (Sterbenz) and a multiple of 2^-53,
-// so h1 and h2 are as there; |lo| <= 2^-17.7.
+// asin(x) ~ hi + lo within err, for 1/2 < x <= 29/32, as asin_kernel (zl =
+// 0) with the table above. The sum with 1.5 2^44 or 1.5 2^43 rounds x to a
+// multiple of 2^-8 or 2^-9 and leaves i in its last 10 bits. h is exact
+// (Sterbenz) and a multiple of 2^-53, so h1 and h2 are as there; |lo| <=
+// 2^-17.6. The two parts of the table take one path, without a branch on
+// which.
 [[gnu::always_inline]] inline void asin_mid(double x, double& hi, double& lo, double& err)
 {
-    const double shifted = x + 0x1.8p+44;
-    const double c = shifted - 0x1.8p+44;
-    const MidEntry& e = mid_table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 128];
+    const bool upper = magnitude(x) > three_quarters_bits;
+    const double shift = upper ? 0x1.8p+43 : 0x1.8p+44;
+    const double shifted = x + shift;
+    const double c = shifted - shift;
+    const std::uint64_t first = upper ? 384 - 65 : 128;
+    const MidEntry& e = mid_table[(std::bit_cast<std::uint64_t>(shifted) & 0x3ff) - first];
     const double h = x - c;
     const double h1 = (h + 0x1.8p+17) - 0x1.8p+17, h2 = h - h1;
     double sl;
@@ -368,19 +472,6 @@ inline void sqrt_dd(double t, double& zh, double& zl)
     zl = r / (zh + zh);
 }
 
-// |x|'s bits, which order as |x| does; the tests on them are quiet for a
-// NaN, where an ordered comparison of doubles would raise invalid.
-inline std::uint64_t magnitude(double x)
-{
-    return std::bit_cast<std::uint64_t>(x) & ~(UINT64_C(1) << 63);
-}
-constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
-constexpr std::uint64_t half_bits = UINT64_C(0x3fe0000000000000);
-constexpr std::uint64_t three_quarters_bits = UINT64_C(0x3fe8000000000000);
-constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
-constexpr std::uint64_t smallest_normal_bits = UINT64_C(0x0010000000000000);  // 2^-1022
-constexpr std::uint64_t small_asin_bits = UINT64_C(0x3e40000000000000);       // 2^-27
-constexpr std::uint64_t small_acos_bits = UINT64_C(0x3c30000000000000);       // 2^-60
 
 }  // namespace
 
@@ -392,12 +483,12 @@ constexpr std::uint64_t small_acos_bits = UINT64_C(0x3c30000000000000);       //
 //   sh is exact (Fast2Sum: 2 sh <= pi/3 < K_hi) and the two additions of the
 //   low parts err by at most 2^-53 (|K_lo| + 2|sl| + |e|) each; their sum
 //   lo is left unnormalised, so decided() needs 2^-53 |lo| more. With the
-//   kernels' |sl| <= 2^-19.3 (2^-17.7 for asin_mid, which only pi/2 -+
-//   takes) this is below 2^-69.03 in all (tools/crmath-tables), the two
+//   kernels' |sl| <= 2^-19.3 (2^-17.6 for asin_mid, which only pi/2 -+
+//   takes) this is below 2^-68.8 in all (tools/crmath-tables), the two
 //   errors above included: tail_bound.
 // Where the result is 2 asin(z) and may be small, 2^-100 zh covers z's own
 // error, and 2 E the rest.
-constexpr double tail_bound = 0x1p-69;
+constexpr double tail_bound = 0x1.3p-69;
 
 // Without floating-point hardware (32-bit ARM, soft float) the fast step
 // never runs (fast_step_usable), and there __builtin_sqrt would be a call to
@@ -421,7 +512,7 @@ namespace {
         asin_kernel<false>(ax, 0.0, hi, lo, bound);
         return;
     }
-    if (magnitude(ax) <= three_quarters_bits) {
+    if (magnitude(ax) <= mid_end_bits) {
         asin_mid(ax, hi, lo, bound);
         return;
     }
@@ -441,7 +532,7 @@ namespace {
     return;
 #endif
     double zh, zl, sh, sl, err, se;
-    if (magnitude(x) <= three_quarters_bits) {
+    if (magnitude(x) <= mid_end_bits) {
         if (magnitude(x) <= half_bits)
             asin_kernel<false>(__builtin_fabs(x), 0.0, sh, sl, err);
         else

@@ -3,6 +3,9 @@
 #ifndef QUELBIN_CRMATH_ROUNDING_H
 #define QUELBIN_CRMATH_ROUNDING_H
 
+#include <bit>
+#include <cstdint>
+
 namespace quelbin::crmath {
 
 // Whether the processor's double arithmetic rounds to nearest now, which the
@@ -11,10 +14,13 @@ namespace quelbin::crmath {
 // hardware, whose software addition rounds some differences wrongly: there
 // every result comes from the integer step. The two sums below are made at
 // run time (the operand is read through a volatile): 1 + 0.75 ulp rounds up
-// and -1 - 0.75 ulp rounds down, to nearest, and in no other mode both.
-// (Cheaper than reading the mode from a control register: x86's stmxcsr
-// alone takes 14 cycles on some processors.) Static, as decided() is, so
-// that each file has its own copy and no symbol of the library names them.
+// to 1 + 2^-52 to nearest and upward only, 1 - 0.75 of the ulp below 1 down
+// to 1 - 2^-53 in every mode but upward; their encodings are two apart in
+// the first case alone (one apart in the others). (Cheaper than reading the
+// mode from a control register: x86's stmxcsr alone takes 14 cycles on some
+// processors; and one integer test, not two of doubles.) Static, as
+// decided() is, so that each file has its own copy and no symbol of the
+// library names them.
 static inline bool fast_step_usable()
 {
 #if defined(__arm__) && defined(__SOFTFP__)
@@ -22,8 +28,8 @@ static inline bool fast_step_usable()
 #else
     static volatile const double one_in_memory = 1.0;
     const double one = one_in_memory;
-    const double up = one + 0x1.8p-53, down = -one - 0x1.8p-53;
-    return up != one && up + down == 0.0;
+    const double up = one + 0x1.8p-53, down = one - 0x1.8p-54;
+    return std::bit_cast<std::uint64_t>(up) - std::bit_cast<std::uint64_t>(down) == 2;
 #endif
 }
 

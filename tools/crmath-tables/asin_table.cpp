@@ -6,7 +6,9 @@
 //
 // The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
 // degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9),
-// and asin(x), 1/2 < x <= 3/4, from that of degree 8 (128 <= i <= 192):
+// and asin(x), 1/2 < x <= 29/32, from that of degree 8 at c = i/256 (128 <=
+// i <= 192) up to 3/4 and at c = i/512 (384 <= i <= 464, |x - c| <= 2^-10)
+// above:
 //   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a_n h^n + R_{n+1}.
 // a0 = asin(c); a1 = g(c) with g = asin' = (1 - x^2)^(-1/2), and the Taylor
 // coefficients b_k of g at c follow from (1 - x^2) g' = x g:
@@ -101,20 +103,20 @@ double round_to_bits(const Real& x, int bits)
     return d;
 }
 
-// The table for c = i/256, first_i <= i <= last_i: the Taylor expansion of
-// degree n at c, for |z - c| <= w; with_zl where z = zh + zl (|zl| <= 2^-52
-// zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
-Real make_table(int first_i, int last_i, int n, bool with_zl)
+// The table for c = i s, first_i <= i <= last_i: the Taylor expansion of
+// degree n at c, for |z - c| <= w = s/2; with_zl where z = zh + zl (|zl| <=
+// 2^-52 zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
+Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
 {
     // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
     // of the few operations the fast step makes on them.
     const Real enlarge = Real(1.0 + 0x1p-20);
-    // |h| <= 2^-9 (taken a little larger, for safety's sake).
-    const Real w = Real(0x1p-9 + 0x1p-49);
+    // |h| <= s/2 (taken a little larger, for safety's sake).
+    const Real w = Real(s / 2 + 0x1p-49);
     double worst = 0;
     Real largest_lo = Real(0.0);  // of the kernel's low part
     for (int i = first_i; i <= last_i; ++i) {
-        const Real c = Real(i * 0x1p-8);
+        const Real c = Real(i * s);
         const std::vector<Real> a = taylor(c, n);
         const double a0h = near(a[0]);
         Real a0rest;
@@ -212,10 +214,13 @@ int main()
     const Real enlarge = Real(1.0 + 0x1p-20);
     // asin(z), 0 <= z <= 1/2, where z may be a square root zh + zl.
     std::printf("// table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
-    const Real largest_lo = make_table(1, 128, 7, true);
+    const Real largest_lo = make_table(1, 128, 0x1p-8, 7, true);
     // asin(x), 1/2 < x <= 3/4, x a double.
     std::printf("// mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
-    const Real largest_mid_lo = make_table(128, 192, 8, false);
+    const Real largest_mid_lo = make_table(128, 192, 0x1p-8, 8, false);
+    // asin(x), 3/4 < x <= 29/32, at c = i/512 (the same table in the source).
+    std::printf("// upper part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_upper_lo = make_table(384, 464, 0x1p-9, 8, false);
     // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
     // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (Fast2Sum,
     // e below 2^-53 K_hi), then (K_lo - 2 lo) + e rounds twice, and the sum
@@ -234,12 +239,13 @@ int main()
             err = add(err, Real(0x1p-100));
             return mul(err, enlarge);
         };
-        const Real lo = mpfr_cmp(largest_lo.v, largest_mid_lo.v) > 0 ? largest_lo : largest_mid_lo;
+        auto larger = [](const Real& a, const Real& b) { return mpfr_cmp(a.v, b.v) > 0 ? a : b; };
+        const Real lo = larger(largest_lo, larger(largest_mid_lo, largest_upper_lo));
         const Real a = tail(0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, 2.0, largest_lo);
         const Real b = tail(0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, 1.0, lo);
-        std::printf("// kernel's low part <= %a, %a in the mid table; K - 2 asin(z) or\n"
-                    "// pi/2 -+ asin(x) from it errs by <= %a besides E\n",
-                    up(largest_lo), up(largest_mid_lo), up(mpfr_cmp(a.v, b.v) > 0 ? a : b));
+        std::printf("// kernel's low part <= %a, %a in the mid table, %a in the upper;\n"
+                    "// K - 2 asin(z) or pi/2 -+ asin(x) from it errs by <= %a besides E\n",
+                    up(largest_lo), up(largest_mid_lo), up(largest_upper_lo), up(larger(a, b)));
     }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
