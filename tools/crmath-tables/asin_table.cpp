@@ -23,7 +23,9 @@
 // each entry. The operations modelled below are those of asin_kernel and
 // asin_mid, in their order.
 #include <mpfr.h>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -112,13 +114,15 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
     // of the few operations the fast step makes on them.
     const Real enlarge = Real(1.0 + 0x1p-20);
     // |h| <= s/2 (taken a little larger, for safety's sake).
-    const Real w = Real(s / 2 + 0x1p-49);
+    const double w_double = s / 2 + 0x1p-49;
+    const Real w = Real(w_double);
     double worst = 0;
     Real largest_lo = Real(0.0);  // of the kernel's low part
     for (int i = first_i; i <= last_i; ++i) {
         const Real c = Real(i * s);
         const std::vector<Real> a = taylor(c, n);
-        const double a0h = near(a[0]);
+        // a0_hi has 52 bits, so that a0_hi + a1_hi h1 is exact (below).
+        const double a0h = round_to_bits(a[0], 52);
         Real a0rest;
         mpfr_sub(a0rest.v, a[0].v, Real(a0h).v, MPFR_RNDN);
         const double a0l_signed = near(a0rest);
@@ -126,6 +130,23 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
         Real a1rest;
         mpfr_sub(a1rest.v, a[1].v, Real(a1h).v, MPFR_RNDN);
         const double a1l = near(a1rest);
+        // The split of h: h1 = (h + split) - split is h rounded to a multiple
+        // of h1_grid = 2 G0 / G1, where G0 = 2^(e0 - 52) for 2^e0 <= a0_hi <
+        // 2^(e0+1), a0_hi being a multiple of 2 G0, and G1 = 2^(e1 - 25) the
+        // grid of a1_hi (26 bits, 2^e1 <= a1_hi). a1_hi h1 is then a multiple
+        // of 2 G0 too, and so is a0_hi + a1_hi h1, which is below 2^(e0+2) in
+        // magnitude (|a1_hi h1| < 2^-7 < 2^e0 here): a multiple m 2 G0 with
+        // |m| < 2^53, exact. a1_hi h1 is exact when h1 has at most 27 bits;
+        // |h2| = |h - h1| <= h1_grid / 2 keeps a1_hi h2 small.
+        const double g0 = std::ldexp(1.0, std::ilogb(a0h) - 52);
+        const double g1 = std::ldexp(1.0, std::ilogb(a1h) - 25);
+        const double h1_grid = 2 * g0 / g1;
+        const double split = 0x1.8p52 * h1_grid;
+        if (!(h1_grid <= 0x1p-24 && (w_double + h1_grid / 2) / h1_grid < 0x1p27 &&
+              std::fabs(a1h) * 1.01 * w_double < std::ldexp(1.0, std::ilogb(a0h)))) {
+            std::fprintf(stderr, "entry %d: the split does not work\n", i);
+            std::exit(1);
+        }
         double ak[10] = {};
         for (int k = 2; k <= n; ++k)
             ak[k] = near(a[k]);
@@ -161,13 +182,13 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
             }
         }
         // Rounding errors, operation by operation as the fast step makes them:
-        //   h = h1 + h2, h1 a multiple of 2^-35 (26 bits), |h2| <= 2^-36;
-        //   sh + sl = a0_hi + a1_hi h1 exactly (Fast2Sum, |sl| <= 2^-53 sh),
+        //   h = h1 + h2, h1 a multiple of h1_grid, |h2| <= h1_grid / 2;
+        //   sh = a0_hi + a1_hi h1 exactly,
         //   g = h + zl (g = h in the table without zl),
         //   poly = (q0 + gg q1) + (gg gg) (q2 + gg q3), q0 = a1_lo + a2 g,
         //          q1 = a3 + a4 g, q2 = a5 + a6 g, gg = g g,
         //          q3 = a7 (degree 7) or a7 + a8 g (degree 8),
-        //   lo = (sl + (a0_lo + a1_hi (h2 + zl))) + g poly.
+        //   lo = (a0_lo + a1_hi (h2 + zl)) + g poly.
         const Bound g = {HZ, with_zl ? mul(u, HZ) : Real(0.0)};
         auto coef = [](double v) { return exact(absval(Real(v))); };
         const Bound gg = bmul(g, g);
@@ -177,10 +198,8 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
         const Bound q3 = n == 7 ? coef(ak[7]) : badd(coef(ak[7]), bmul(coef(ak[8]), g));
         const Bound poly = badd(badd(q0, bmul(gg, q1)), bmul(bmul(gg, gg), badd(q2, bmul(gg, q3))));
         const Bound gp = bmul(g, poly);
-        const Bound corr = bmul(coef(a1h), badd(exact(Real(0x1p-36)), exact(ZL)));
-        const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
-        const Bound sl = exact(mul(u, sh));
-        const Bound lo = badd(badd(sl, badd(coef(a0l_signed), corr)), gp);
+        const Bound corr = bmul(coef(a1h), badd(exact(Real(h1_grid / 2)), exact(ZL)));
+        const Bound lo = badd(badd(coef(a0l_signed), corr), gp);
         E = add(E, lo.d);
         // sh + lo is left unnormalised, |lo| <= lo.m + lo.d: decided() rounds
         // lo -+ bound, which errs by up to 2^-53 |lo| more than the 2^-12
@@ -198,7 +217,7 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
         mpfr_log2(lg.v, rel.v, MPFR_RNDU);
         if (i == first_i || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
             worst = mpfr_get_d(lg.v, MPFR_RNDU);
-        std::printf("    {%a, %a, %a, %a", a0h, a0l_signed, a1h, a1l);
+        std::printf("    {%a, %a, %a, %a, %a", a0h, a0l_signed, a1h, a1l, split);
         for (int k = 2; k <= n; ++k)
             std::printf(", %a", ak[k]);
         std::printf(", %a},\n", up(E));
