@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // asin.cpp: asin and acos, correctly rounded in every rounding mode.
 //
-// Method: both come from asin(z) for 0 <= z <= 29/32, z a double or, up to
+// Method: both come from asin(z) for 0 <= z <= 61/64, z a double or, up to
 // 1/2, a double-double zh + zl:
-//   |x| <= 29/32: asin(x) = sign(x) asin(|x|),      acos(x) = pi/2 - asin(x);
-//   |x| > 29/32:  z = sqrt((1 - |x|)/2), then
+//   |x| <= 61/64: asin(x) = sign(x) asin(|x|),      acos(x) = pi/2 - asin(x);
+//   |x| > 61/64:  z = sqrt((1 - |x|)/2), then
 //                asin(x) = sign(x) (pi/2 - 2 asin(z)),
 //                acos(x) = 2 asin(z) for x > 0,  pi - 2 asin(z) for x < 0.
 // 1 - |x| is exact there (Sterbenz), so z carries no error from it, and the
@@ -12,9 +12,9 @@
 // with z small, and the others are near pi/2 or pi.
 // asin(z) is, for z < 2^-9, the odd Taylor series to z^7; otherwise the
 // Taylor expansion at the nearest c = i/256 from a table, of degree 7 up to
-// 1/2 and 8 above, where the coefficients grow faster, and at c = i/512
-// above 3/4 (a table that reaches 29/32 spares most operands above 1/2 the
-// square root and its division).
+// 1/2 and 8 above, where the coefficients grow faster, and at c = i/512 and
+// i/1024 above 3/4 and 29/32 (a table that reaches 61/64 spares most
+// operands above 1/2 the square root and its division).
 // Only its two leading terms are exact sums (double-double); the rest, at
 // most 2^-17 of the result, is plain double. Each entry has its own error
 // bound, which covers the remainder, the table's rounding and every
@@ -187,15 +187,16 @@ constexpr Entry table[128] = {
     {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8p+25, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.54b8a386791fap-69},
 };
 
-// The same for 1/2 < x <= 29/32, where asin(x) comes from x itself: the
+// The same for 1/2 < x <= 61/64, where asin(x) comes from x itself: the
 // expansion of degree 8, whose coefficients grow faster towards 1, at c =
-// i/256, i = 128 .. 192 (entries 0 .. 64) for x <= 3/4, and at c = i/512, i =
-// 384 .. 464 (entries 65 .. 145) above. The bounds, for |x - c| <= 2^-9 and
-// 2^-10, are at most 2^-67.2 of the result up to 3/4 and 2^-66.3 above.
+// i/256, i = 128 .. 192 (entries 0 .. 64) for x <= 3/4, at c = i/512, i =
+// 384 .. 464 (entries 65 .. 145) up to 29/32, and at c = i/1024, i = 928 ..
+// 976 (entries 146 .. 194) above. The bounds, for |x - c| <= 2^-9, 2^-10 and
+// 2^-11, are at most 2^-67.2, 2^-66.3 and 2^-66.9 of the result.
 struct MidEntry {
     double a0_hi, a0_lo, a1_hi, a1_lo, split, a2, a3, a4, a5, a6, a7, a8, bound;
 };
-constexpr MidEntry mid_table[146] = {
+constexpr MidEntry mid_table[195] = {
     {0x1.0c152382d7366p-1, -0x1.ee6913347c2a6p-55, 0x1.279a748p+0, -0x1.37e671d96f384p-27, 0x1.8p+25, 0x1.8a2345cc04426p-2, 0x1.06c22e8802d6ep-1, 0x1.328d364958a56p-1, 0x1.bbc51b62dcf93p-1, 0x1.4ae18feda4c2cp+0, 0x1.055e46aa8225bp+1, 0x1.a8f48424a8f02p+1, 0x1.6c6b9c8daee45p-70},
     {0x1.0e651e85229cep-1, -0x1.31fdf7bacc9d4p-55, 0x1.2861128p+0, 0x1.14d51e1677fcap-29, 0x1.8p+25, 0x1.905a547b5fc1ep-2, 0x1.0b9ded57dfa3cp-1, 0x1.3b5f6707030b1p-1, 0x1.cb9eea6e73054p-1, 0x1.598b86a2c3cc5p+0, 0x1.130beb6aa2c2fp+1, 0x1.c2be13a75e8d3p+1, 0x1.7543e1b74844ep-70},
     {0x1.10b6a9e43943p-1, -0x1.b947392c6e4d2p-54, 0x1.292ad38p+0, 0x1.b0c606561612dp-28, 0x1.8p+25, 0x1.96aef4be6065ap-2, 0x1.109d95bee9e1dp-1, 0x1.448298525cb78p-1, 0x1.dc2d44f6c2dabp-1, 0x1.68fac12bdfc86p+0, 0x1.218eeb46408c1p+1, 0x1.de50ffd00615bp+1, 0x1.7d261fdf6f068p-70},
@@ -342,6 +343,55 @@ constexpr MidEntry mid_table[146] = {
     {0x1.200b93cc5a54p+0, 0x1.dd6dc1bfe865ap-55, 0x1.28f8d28p+1, 0x1.4ef2f7b2d8766p-27, 0x1.8p+25, 0x1.689c4d5134458p+2, 0x1.d7308311eb346p+4, 0x1.79d21d800b7bdp+7, 0x1.52fb98fef44bep+10, 0x1.45aa75befc4b7p+13, 0x1.47af1aad08e37p+16, 0x1.54e7be5d445aap+19, 0x1.6cb483e69e846p-67},
     {0x1.2135f8f597306p+0, -0x1.87cf288ac0109p-54, 0x1.2bd5468p+1, -0x1.b57cb0614fd74p-27, 0x1.8p+25, 0x1.73eff945190a2p+2, 0x1.efa80c7cb878ep+4, 0x1.958aa896d0961p+7, 0x1.734507d694b6dp+10, 0x1.6bf559d72c35ep+13, 0x1.75af210b23e7p+16, 0x1.8cb1513ba26a6p+19, 0x1.90fb8e7047ac2p-67},
     {0x1.2263461820ad8p+0, -0x1.94503ab03134cp-54, 0x1.2ec8f8p+1, -0x1.ac9c021bed427p-27, 0x1.8p+25, 0x1.7fdbce8e4d2b3p+2, 0x1.04f809387739bp+5, 0x1.b3ee78d83768ap+7, 0x1.97650c0079396p+10, 0x1.97afbe6af6bb7p+13, 0x1.ab4c109179504p+16, 0x1.cf0dc96ee4a83p+19, 0x1.c852a02be6291p-67},
+    {0x1.2263461820ad8p+0, -0x1.94503ab03134cp-54, 0x1.2ec8f8p+1, -0x1.ac9c021bed427p-27, 0x1.8p+25, 0x1.7fdbce8e4d2b3p+2, 0x1.04f809387739bp+5, 0x1.b3ee78d83768ap+7, 0x1.97650c0079396p+10, 0x1.97afbe6af6bb7p+13, 0x1.ab4c109179504p+16, 0x1.cf0dc96ee4a83p+19, 0x1.626031ced160cp-70},
+    {0x1.22fb0b0e5e82ap+0, 0x1.6f56ce055abecp-57, 0x1.304be98p+1, -0x1.155736ebcd11ap-29, 0x1.8p+25, 0x1.860e4e5c65955p+2, 0x1.0be8184178e56p+5, 0x1.c439d3e60e5b7p+7, 0x1.ab10b858b6334p+10, 0x1.afdde2c273c35p+13, 0x1.c9672a2d1e532p+16, 0x1.f4e52160412dfp+19, 0x1.6a65b142938ap-70},
+    {0x1.2393930d87c68p+0, 0x1.c104ca6694204p-53, 0x1.31d5228p+1, 0x1.20752e4619e59p-26, 0x1.8p+25, 0x1.8c6b352b49481p+2, 0x1.131ae5d008411p+5, 0x1.d54fb0160db1p+7, 0x1.bfe8b3034702dp+10, 0x1.c9c291b02466ap+13, 0x1.e9fb9833b538fp+16, 0x1.0f23ba842cdcep+20, 0x1.79f60fe545f13p-70},
+    {0x1.242ce14420f7p+0, -0x1.1824023c37646p-53, 0x1.3364ce8p+1, 0x1.0d48cfe79094bp-27, 0x1.8p+25, 0x1.92f41d1fe4491p+2, 0x1.1a93b3ea98fc4p+5, 0x1.e73c32046d263p+7, 0x1.d60260aab89c4p+10, 0x1.e582083b2862ep+13, 0x1.06a27de509a68p+17, 0x1.25ca5c461692ap+20, 0x1.84bc4a7eb60fdp-70},
+    {0x1.24c6f8f6affb2p+0, -0x1.4d24b56040246p-54, 0x1.34fb1ap+1, 0x1.88b092b899e33p-27, 0x1.8p+25, 0x1.99aab48069adbp+2, 0x1.2255f6e182992p+5, 0x1.fa0c5cfd41383p+7, 0x1.ed74ed1381221p+10, 0x1.01a1f8e80d2cfp+14, 0x1.19c2a7203032bp+17, 0x1.3e9c1c3694172p+20, 0x1.797c7b20ca153p-70},
+    {0x1.2561dd809353ep+0, -0x1.4e27bcfc9f98ep-55, 0x1.369834p+1, -0x1.ab38c40bbe18ep-26, 0x1.8p+25, 0x1.a090beecc7f04p+2, 0x1.2a6558ee677e8p+5, 0x1.06e712cc40ac5p+8, 0x1.032cbb3915247p+11, 0x1.1199e31fdb0f9p+14, 0x1.2e82d11b6e733p+17, 0x1.59d50af1aea7p+20, 0x1.7cc66a16d5dbcp-70},
+    {0x1.25fd9254e3f9cp+0, -0x1.2f22aade149b4p-53, 0x1.383c4cp+1, 0x1.4f188e40334ddp-29, 0x1.8p+25, 0x1.a7a816adbff32p+2, 0x1.32c5be218d15ap+5, 0x1.1148430f26b3cp+8, 0x1.10659eb5be10bp+11, 0x1.22c0997dcdf0ap+14, 0x1.450b7f19e3595p+17, 0x1.77b87cfd3eb06p+20, 0x1.84d549695f469p-70},
+    {0x1.269a1aff629p+0, 0x1.7eb8a7bc4ed37p-53, 0x1.39e795p+1, 0x1.9cb4700894bcp-28, 0x1.8p+25, 0x1.aef2ae1c8879ep+2, 0x1.3b7b48a4a6da5p+5, 0x1.1c31ca726ae74p+8, 0x1.1e73ed2727177p+11, 0x1.35304887450dbp+14, 0x1.5d89aa2cd1fe6p+17, 0x1.9892040749715p+20, 0x1.93d31d9990f2ap-70},
+    {0x1.27377b2570a1ep+0, 0x1.0eeed314149d5p-54, 0x1.3b9a43p+1, 0x1.28307cfeabe07p-26, 0x1.8p+25, 0x1.b672912517557p+2, 0x1.448a5d5b67823p+5, 0x1.27ac4e6fa1d2fp+8, 0x1.2d67bc14e50bfp+11, 0x1.4905b4c27bba6p+14, 0x1.782f4dc13ea9cp+17, 0x1.bcb68cdf30bebp+20, 0x1.92d376fe4505cp-70},
+    {0x1.27d5b68716a92p+0, 0x1.ae1d84158689dp-53, 0x1.3d548c8p+1, 0x1.5380f614aced2p-26, 0x1.8p+25, 0x1.be29e6e55e253p+2, 0x1.4df7a8eb161eep+5, 0x1.33c11c4de2be3p+8, 0x1.3d528b3c6f84fp+11, 0x1.5e60851dae92bp+14, 0x1.95340759be9dp+17, 0x1.e485a813ebe1fp+20, 0x1.9b16cd99e0288p-70},
+    {0x1.2874d10017b06p+0, -0x1.cd592f0a22638p-53, 0x1.3f16aap+1, 0x1.7b2fc61bc6d13p-26, 0x1.8p+25, 0x1.c61af36c03096p+2, 0x1.57c825336cbecp+5, 0x1.407a37fb4bf6dp+8, 0x1.4e47691a6d12ep+11, 0x1.756396a924f1ap+14, 0x1.b4d5cc54e4b8cp+17, 0x1.0835821546567p+21, 0x1.a2fb8cbc06f49p-70},
+    {0x1.2914ce89136dap+0, -0x1.ad8e3be307656p-53, 0x1.40e0d68p+1, 0x1.977ae038ed915p-27, 0x1.8p+25, 0x1.ce4819995ead5p+2, 0x1.62011f442e90dp+5, 0x1.4de26c685128ap+8, 0x1.605b1b9f0b01ap+11, 0x1.8e355aefa6dffp+14, 0x1.d759b91979ea2p+17, 0x1.207010cdc8fddp+21, 0x1.b66ea670e73bcp-70},
+    {0x1.29b5b338b7c8cp+0, 0x1.b5845f6ec7464p-53, 0x1.42b34f8p+1, -0x1.f55956c6fe364p-26, 0x1.8p+25, 0x1.d6b3dd25d1787p+2, 0x1.6ca83ddc31715p+5, 0x1.5c055d911c21ep+8, 0x1.73a44d958c42dp+11, 0x1.a900426b90ff1p+14, 0x1.fd0cfd8ffd8acp+17, 0x1.3b37251e9b9bap+21, 0x1.c10e60e1cd485p-70},
+    {0x1.2a57834502cfp+0, -0x1.617e432902c4p-53, 0x1.448e54p+1, 0x1.4b88f0c28eap-27, 0x1.8p+25, 0x1.df60e4d0d270ep+2, 0x1.77c388800f47dp+5, 0x1.6aef9c66f81e8p+8, 0x1.883bc15a7effep+11, 0x1.c5f334d1d7f6ep+14, 0x1.1322f5bc7384cp+18, 0x1.58d86bc0c5fc9p+21, 0x1.c59486668721p-70},
+    {0x1.2afa4304962aep+0, 0x1.c6474130595f3p-53, 0x1.4672278p+1, 0x1.d4d4087e40c1ap-26, 0x1.8p+25, 0x1.e851fcbc74742p+2, 0x1.83596f385cc64p+5, 0x1.7aaebcd23eadap+8, 0x1.9e3c89924c0b9p+11, 0x1.e54219316d50ep+14, 0x1.29b295faea112p+18, 0x1.79abea83f511cp+21, 0x1.d8e85383612e2p-70},
+    {0x1.2b9df6f01d51cp+0, 0x1.6f8b78bdd0b8fp-54, 0x1.485f0f8p+1, 0x1.ce9a1e45b078dp-26, 0x1.8p+25, 0x1.f18a18f98323p+2, 0x1.8f70d30923e18p+5, 0x1.8b516e0cabfcap+8, 0x1.b5c448ab99b19p+11, 0x1.0393381b37bb6p+15, 0x1.426b9143a4829p+18, 0x1.9e1587c285fd9p+21, 0x1.ce8e8cf93837ap-70},
+    {0x1.2c42a3a3c7a88p+0, -0x1.6dffa30a7cc78p-53, 0x1.4a55548p+1, 0x1.1338e81945514p-26, 0x1.8p+25, 0x1.fb0c5848c990ep+2, 0x1.9c110f3680d4p+5, 0x1.9ce7959c84cdap+8, 0x1.cef37816df275p+11, 0x1.15f0019fc9513p+15, 0x1.5d8ac26c24a97p+18, 0x1.c686d185405d5p+21, 0x1.eb1483140a714p-70},
+    {0x1.2ce84de0d8042p+0, -0x1.a55e52460cd8bp-53, 0x1.4c5542p+1, 0x1.cd755e7253266p-26, 0x1.8p+25, 0x1.026e038b498b6p+3, 0x1.a942036caa01ep+5, 0x1.af826d42bf465p+8, 0x1.e9edb83f3f221p+11, 0x1.29dad5b1f3e6ap+15, 0x1.7b5497fee8762p+18, 0x1.f3810face4a3p+21, 0x1.0307dfca7a916p-69},
+    {0x1.2d8efa8f4b028p+0, -0x1.9559f05601294p-53, 0x1.4e5f278p+1, 0x1.4cd41a58d9febp-26, 0x1.8p+25, 0x1.077e515b02334p+3, 0x1.b70c1ee4688a4p+5, 0x1.c334a4399d92p+8, 0x1.036d153c94e59p+12, 0x1.3f7b1a05615adp+15, 0x1.9c1622ae7ffcfp+18, 0x1.12cbd754f5934p+22, 0x1.09864609306fdp-69},
+    {0x1.2e36aebf95d92p+0, -0x1.292585a19de1ep-53, 0x1.5073578p+1, 0x1.9aa4e8fa1ac1bp-26, 0x1.8p+25, 0x1.0cb8ee7145226p+3, 0x1.c5786ca02556fp+5, 0x1.d812842e1be01p+8, 0x1.12f1eb2532ca1p+12, 0x1.56fcaea96df3p+15, 0x1.c0264da2808a2p+18, 0x1.2eb989798312bp+22, 0x1.156dfc2d9ea84p-69},
+    {0x1.2edf6fac7f5b8p+0, -0x1.00d3cdb40bfc7p-53, 0x1.529229p+1, -0x1.a76de50640dfdp-27, 0x1.8p+25, 0x1.121fcfc72749ap+3, 0x1.d490a0e13bdd9p+5, 0x1.ee321a6d8395bp+8, 0x1.239d0dd315b08p+12, 0x1.7090819ec8c74p+15, 0x1.e7e747c0d362ep+18, 0x1.4de9f451f21fcp+22, 0x1.1c89c1d4c02cep-69},
+    {0x1.2f8942bd15204p+0, -0x1.e0b8730e9f4a4p-57, 0x1.54bbf6p+1, -0x1.4ac54089790dfp-26, 0x1.8p+25, 0x1.17b50882b72fap+3, 0x1.e45f27f951b56p+5, 0x1.02d5b2e8dcfcep+9, 0x1.358899fc39771p+12, 0x1.8c6d37b681334p+15, 0x1.09e4133563714p+19, 0x1.70cb834c45d86p+22, 0x1.1fa8c706246efp-69},
+    {0x1.30342d86bed76p+0, -0x1.ef649cab7ce7bp-53, 0x1.56f11d8p+1, -0x1.c8c4705c042cfp-27, 0x1.8p+25, 0x1.1d7acc3747dfep+3, 0x1.f4ef36a014ddap+5, 0x1.0f4c45056fc66p+9, 0x1.48d162139087ap+12, 0x1.aacfee2344d9cp+15, 0x1.222365dfbdd9dp+19, 0x1.97dd008fef19fp+22, 0x1.26270073009b2p-69},
+    {0x1.30e035cf72116p+0, 0x1.7750676949ff7p-53, 0x1.593203p+1, -0x1.b657e63879344p-28, 0x1.8p+25, 0x1.237371593c122p+3, 0x1.03266dfd88da1p+6, 0x1.1c8b047e04294p+9, 0x1.5d9741044f38bp+12, 0x1.cbfd18bfa2b4dp+15, 0x1.3cf90e32055d1p+19, 0x1.c3b0471a9c0c1p+22, 0x1.1f3a28a8afd04p-69},
+    {0x1.318d619008edap+0, -0x1.4a47499468257p-53, 0x1.5b7f0e8p+1, 0x1.dc92279f41811p-26, 0x1.8p+25, 0x1.29a173eab3dd9p+3, 0x1.0c428ac5b4837p+6, 0x1.2aa1817de6af2p+9, 0x1.73fd781bff2c9p+12, 0x1.f04181c40301p+15, 0x1.5ab64993fcc03p+19, 0x1.f4ed722b50f48p+22, 0x1.2d6d3433533ffp-69},
+    {0x1.323bb6f6be598p+0, -0x1.7734f81795457p-56, 0x1.5dd8aep+1, 0x1.79c80cab187abp-27, 0x1.8p+25, 0x1.3007786724e4ap+3, 0x1.15d2f29e178e7p+6, 0x1.39a0bf7470e92p+9, 0x1.8c2b19d52e926p+12, 0x1.0bf9b84178287p+16, 0x1.7bb7a1d8dcb4fp+19, 0x1.162b51751a958p+23, 0x1.4543b878ea855p-69},
+    {0x1.32eb3c69d2d1p+0, 0x1.4ced44de1fc82p-53, 0x1.603f54p+1, -0x1.6939879dc4e2dp-26, 0x1.8p+25, 0x1.36a84ef4a110cp+3, 0x1.1fdf34ea2660fp+6, 0x1.499b5d93c0008p+9, 0x1.a64b837d9c8d2p+12, 0x1.21b9fee500d96p+16, 0x1.a066b0681be14p+19, 0x1.35663d51d3a74p+23, 0x1.45115cfc2ce3ep-69},
+    {0x1.339bf88a5cceep+0, 0x1.86c724142110dp-54, 0x1.62b3788p+1, 0x1.11ac3b6cbc795p-28, 0x1.8p+25, 0x1.3d86f6e2661f3p+3, 0x1.2a6f7d0c04873p+6, 0x1.5aa5c463b335cp+9, 0x1.c28ee80962f23p+12, 0x1.39984ee15829bp+16, 0x1.c93c2fa035e35p+19, 0x1.58a9b74d8584cp+23, 0x1.3dc702bd53947p-69},
+    {0x1.344df237486d6p+0, 0x1.bbebedbbb4855p-53, 0x1.65359bp+1, 0x1.3c5b80592911fp-29, 0x1.8p+25, 0x1.44a6a27d4470cp+3, 0x1.358ca178921p+6, 0x1.6cd6592231088p+9, 0x1.e12aeecb914aep+12, 0x1.53d27456305bp+16, 0x1.f6c2696b01995p+19, 0x1.808d116017939p+23, 0x1.4c84cd5a24daep-69},
+    {0x1.350130908a0d2p+0, -0x1.64ec4726158bbp-54, 0x1.67c6408p+1, 0x1.7a5b5ce869a5bp-26, 0x1.8p+25, 0x1.4c0abb438283fp+3, 0x1.41403480705dcp+6, 0x1.8045b7c7398f7p+9, 0x1.012db4a3aae61p+13, 0x1.70ae56cb398b4p+16, 0x1.14cc0a8f8cd49p+20, 0x1.adc0816d55d88p+23, 0x1.566bf2b15c5c5p-69},
+    {0x1.35b5bafa88354p+0, 0x1.2c0e6818ebec8p-60, 0x1.6a65f6p+1, -0x1.903754087eec8p-30, 0x1.8p+25, 0x1.53b6e68321bfap+3, 0x1.4d949706e8e5cp+6, 0x1.950ef4a61259p+9, 0x1.133191efa8f7dp+13, 0x1.907b2e382d237p+16, 0x1.3139dd52e8ff5p+20, 0x1.e111af4809212p+23, 0x1.6b07c669a244fp-69},
+    {0x1.366b9921c14e6p+0, 0x1.6b00c3ac82362p-53, 0x1.6d154fp+1, -0x1.270a1ca33736p-27, 0x1.8p+25, 0x1.5baf0a6ed74efp+3, 0x1.5a950d680a52bp+6, 0x1.ab4fe6cde2f9ep+9, 0x1.26c66aec13998p+13, 0x1.b392ebb6860c4p+16, 0x1.5113dacf77e7dp+20, 0x1.0db8972c51f9cp+24, 0x1.8614008fb53d2p-69},
+    {0x1.3722d2feb24c8p+0, -0x1.3199bdc0562e3p-55, 0x1.6fd4e78p+1, 0x1.325466a9ab3bdp-27, 0x1.8p+25, 0x1.63f753b7b075bp+3, 0x1.684dd6d91ffbdp+6, 0x1.c3297c7ca8c63p+9, 0x1.3c161afaf4e94p+13, 0x1.da5bdf7963d16p+16, 0x1.74d37c8e71394p+20, 0x1.2efc8b95e8f56p+24, 0x1.833e40a8eedaep-69},
+    {0x1.37db70da03e38p+0, 0x1.1f54de76cf8b7p-59, 0x1.72a5648p+1, 0x1.232afa945cebbp-26, 0x1.8p+25, 0x1.6c943bbb3e1ap+3, 0x1.76cc479a1ea0dp+6, 0x1.dcc01b3101629p+9, 0x1.534f9cfcdd9cap+13, 0x1.02a553d0e1ef3p+17, 0x1.9d055defbd267p+20, 0x1.54fa80ead4de6p+24, 0x1.a6e54f34f05dp-69},
+    {0x1.38957b510476ep+0, -0x1.9df8d433838bdp-54, 0x1.758774p+1, 0x1.d1dbf90116b39p-27, 0x1.8p+25, 0x1.758a8f58521bdp+3, 0x1.861ee65c0f5bfp+6, 0x1.f83c0d2bcabdfp+9, 0x1.6ca7c43b78ae1p+13, 0x1.1a723af881a8cp+17, 0x1.ca4c9f03418a3p+20, 0x1.8075d909db28ap+24, 0x1.bac68a553d6e2p-69},
+    {0x1.3950fb5a75996p+0, -0x1.ae3b986adc3c2p-54, 0x1.787bcep+1, -0x1.3682c027b103ap-27, 0x1.8p+25, 0x1.7edf767edf4e3p+3, 0x1.96558d5046b9ap+6, 0x1.0ae4ff4221655p+10, 0x1.885a12f4ecfbdp+13, 0x1.34e0deaace2fbp+17, 0x1.fd66f2452eb72p+20, 0x1.b2556d2ecfc1ep+24, 0x1.ce81a8e3146eap-69},
+    {0x1.3a0dfa4bb4afep+0, 0x1.c0377aec37fdep-53, 0x1.7b83348p+1, 0x1.9fbf31d8860d9p-26, 0x1.8p+25, 0x1.88987c9279e75p+3, 0x1.a7818f66c6198p+6, 0x1.1acdc6297b947p+10, 0x1.a6a9b3de2476dp+13, 0x1.5248adfcf9ecbp+17, 0x1.1b98bd3eadc7bp+21, 0x1.ebaaba6fe98bdp+24, 0x1.e59ac48f8aca3p-69},
+    {0x1.3acc81de471bcp+0, 0x1.f94f3cd28dfa7p-55, 0x1.7e9e768p+1, 0x1.64a5d7ced7a7dp-27, 0x1.8p+25, 0x1.92bb99ba5c53ep+3, 0x1.b9b5e2580e0a3p+6, 0x1.2bf3f47674c2cp+10, 0x1.c7e29d0437a9fp+13, 0x1.730e2d841786ap+17, 0x1.3c5753771d901p+21, 0x1.16dd5493a4269p+25, 0x1.ebc8a41116fd8p-69},
+    {0x1.3b8c9c35d33e6p+0, 0x1.d2175f92e97bcp-56, 0x1.81ce6ep+1, 0x1.c37e56c2c661cp-27, 0x1.8p+25, 0x1.9d4f3d3dc997bp+3, 0x1.cd074e309531cp+6, 0x1.3e764c5a8bdc7p+10, 0x1.ec5ae3c43f3eap+13, 0x1.97a5317d3489ep+17, 0x1.6186a3a163be1p+21, 0x1.3d042a3025c03p+25, 0x1.0c400fad9351ep-68},
+    {0x1.3c4e53e690b72p+0, -0x1.686c10cd53e74p-54, 0x1.851403p+1, 0x1.6cdecacb7bb5p-26, 0x1.8p+25, 0x1.a85a5910453ecp+3, 0x1.e18ca332daacap+6, 0x1.527725da3344dp+10, 0x1.0a3a2595c2fc3p+14, 0x1.c093852b4a111p+17, 0x1.8bd88f773cafdp+21, 0x1.693128ca21c23p+25, 0x1.23cf2ad34599bp-68},
+    {0x1.3d11b3fc3b698p+0, -0x1.cfd6d996e6a59p-53, 0x1.88702cp+1, 0x1.1c242eb193e64p-26, 0x1.8p+25, 0x1.b3e46eb681474p+3, 0x1.f75ef709a6494p+6, 0x1.681cec7ab127ap+10, 0x1.204f0c05aad4dp+14, 0x1.ee7416c051148p+17, 0x1.bc1ea8eb2becp+21, 0x1.9c798e174778ep+25, 0x1.2c49b84a6f4b4p-68},
+    {0x1.3dd6c80196356p+0, -0x1.d8dfa9c37de2p-53, 0x1.8be3efp+1, -0x1.5067ee651d167p-28, 0x1.8p+25, 0x1.bff59db33b08cp+3, 0x1.074cf537dcd7dp+7, 0x1.7f92b0cd54e39p+10, 0x1.38ab9c3da806p+14, 0x1.10fd62560408ap+18, 0x1.f3508da1fda98p+21, 0x1.d82abaff038d1p+25, 0x1.50d5ee0523ddcp-68},
+    {0x1.3e9d9c088bd28p+0, -0x1.e267535e99acap-54, 0x1.8f70628p+1, 0x1.5902ebf6233ddp-29, 0x1.8p+25, 0x1.cc96b3b2b7da4p+3, 0x1.13adfc5341607p+7, 0x1.9908d16b45cf3p+10, 0x1.539867c501299p+14, 0x1.2dfc78101f988p+18, 0x1.1949d775beebap+22, 0x1.0eeb7254154c7p+26, 0x1.685119f43936ap-68},
+    {0x1.3f663cb2fdffep+0, 0x1.33843a9891911p-53, 0x1.9316bp+1, 0x1.b20da300d171p-28, 0x1.8p+25, 0x1.d9d13eb4623a6p+3, 0x1.20e3692a1725ep+7, 0x1.b4b5bfaec15b6p+10, 0x1.71689cce2dc74p+14, 0x1.4eb180b460c3fp+18, 0x1.3da2705a68a1ep+22, 0x1.37b279e32390dp+26, 0x1.85a08f189c3ddp-68},
+    {0x1.4030b73c55372p+0, -0x1.878fe6d96423ap-55, 0x1.96d8148p+1, 0x1.abf2299e8901ep-26, 0x1.8p+25, 0x1.e7afa17c765e9p+3, 0x1.2effe2d692e8p+7, 0x1.d2d6e55a34187p+10, 0x1.927bd15630ea4p+14, 0x1.73ab8af2e058fp+18, 0x1.6782115679d24p+22, 0x1.6792397ee08afp+26, 0x1.a2d026d1d0328p-68},
+    {0x1.40fd1983e55bep+0, -0x1.b0ecc6be5e585p-53, 0x1.9ab5e38p+1, -0x1.706d4e36c1245p-26, 0x1.8p+25, 0x1.f63d2aa40efe4p+3, 0x1.3e181b143e571p+7, 0x1.f3b1b175be38fp+10, 0x1.b74026bba3fep+14, 0x1.9d928ee01e2fap+18, 0x1.97e19b7e3df08p+22, 0x1.9ff358a2d4505p+26, 0x1.d0bde71871e35p-68},
+    {0x1.41cb72183e81p+0, -0x1.c2e2ce2bb8644p-54, 0x1.9eb1868p+1, -0x1.4e970ff4f385fp-26, 0x1.8p+25, 0x1.02c31756512ffp+4, 0x1.4e431336e483ap+7, 0x1.0bca6a02efca8p+11, 0x1.e034d907e79a4p+14, 0x1.cd2c60e011269p+18, 0x1.cfebe1f8f89e8p+22, 0x1.e28f4bdd20f5cp+26, 0x1.0445e1a5579dap-67},
+    {0x1.429bd04383ep+0, 0x1.d14a415a79d8dp-54, 0x1.a2cc82p+1, -0x1.ab11966073a88p-30, 0x1.8p+25, 0x1.0acc12c6cf3fep+4, 0x1.5f9a6bd8ffc0ep+7, 0x1.1f6cd8f5be7bp+11, 0x1.06f6a8e8a92e8p+15, 0x1.01b16050c5ed5p+19, 0x1.08847d4962d56p+23, 0x1.18c24adc34555p+27, 0x1.2581044d3b079p-67},
+    {0x1.436e4418e69cp+0, 0x1.97d13142e64b1p-54, 0x1.a708768p+1, 0x1.772be200a1aabp-26, 0x1.8p+25, 0x1.1340e623f9abap+4, 0x1.723ac12f0311cp+7, 0x1.34f30e2a37cacp+11, 0x1.208a6e4637862p+15, 0x1.20a565b70ae7dp+19, 0x1.2e7636557fee7p+23, 0x1.47b855b157a1ep+27, 0x1.4846f1fb589bcp-67},
 };
 
 // The series' error, relative to zh.
@@ -365,7 +415,8 @@ inline std::uint64_t magnitude(double x)
 constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
 constexpr std::uint64_t half_bits = UINT64_C(0x3fe0000000000000);
 constexpr std::uint64_t three_quarters_bits = UINT64_C(0x3fe8000000000000);
-constexpr std::uint64_t mid_end_bits = UINT64_C(0x3fed000000000000);  // 29/32
+constexpr std::uint64_t upper_end_bits = UINT64_C(0x3fed000000000000);  // 29/32
+constexpr std::uint64_t mid_end_bits = UINT64_C(0x3fee800000000000);    // 61/64
 constexpr std::uint64_t infinity_bits = UINT64_C(0x7ff0000000000000);
 constexpr std::uint64_t smallest_normal_bits = UINT64_C(0x0010000000000000);  // 2^-1022
 constexpr std::uint64_t small_asin_bits = UINT64_C(0x3e40000000000000);       // 2^-27
@@ -436,18 +487,18 @@ template <bool with_low>
     err = e.bound;
 }
 
-// asin(x) ~ hi + lo within err, for 1/2 < x <= 29/32, as asin_kernel (zl =
-// 0) with the table above. The sum with 1.5 2^44 or 1.5 2^43 rounds x to a
-// multiple of 2^-8 or 2^-9 and leaves i in its last 10 bits. h is exact
-// (Sterbenz), and h1, h2 are as there; |lo| <= 2^-17.6. The two parts of the table take one path, without a branch on
-// which.
+// asin(x) ~ hi + lo within err, for 1/2 < x <= 61/64, as asin_kernel (zl =
+// 0) with the table above. The sum with 1.5 2^44, 1.5 2^43 or 1.5 2^42
+// rounds x to a multiple of 2^-8, 2^-9 or 2^-10 and leaves i in its last 10
+// bits. h is exact (Sterbenz), and h1, h2 are as there; |lo| <= 2^-17.6.
+// The parts of the table take one path, without a branch on which.
 [[gnu::always_inline]] inline void asin_mid(double x, double& hi, double& lo, double& err)
 {
-    const bool upper = magnitude(x) > three_quarters_bits;
-    const double shift = upper ? 0x1.8p+43 : 0x1.8p+44;
+    const bool upper = magnitude(x) > three_quarters_bits, top = magnitude(x) > upper_end_bits;
+    const double shift = top ? 0x1.8p+42 : upper ? 0x1.8p+43 : 0x1.8p+44;
     const double shifted = x + shift;
     const double c = shifted - shift;
-    const std::uint64_t first = upper ? 384 - 65 : 128;
+    const std::uint64_t first = top ? 928 - 146 : upper ? 384 - 65 : 128;
     const MidEntry& e = mid_table[(std::bit_cast<std::uint64_t>(shifted) & 0x3ff) - first];
     const double h = x - c;
     const double h1 = (h + e.split) - e.split, h2 = h - h1;

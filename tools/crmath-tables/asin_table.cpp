@@ -6,9 +6,9 @@
 //
 // The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
 // degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9),
-// and asin(x), 1/2 < x <= 29/32, from that of degree 8 at c = i/256 (128 <=
-// i <= 192) up to 3/4 and at c = i/512 (384 <= i <= 464, |x - c| <= 2^-10)
-// above:
+// and asin(x), 1/2 < x <= 61/64, from that of degree 8 at c = i/256 (128 <=
+// i <= 192) up to 3/4, at c = i/512 (384 <= i <= 464, |x - c| <= 2^-10) up
+// to 29/32 and at c = i/1024 (928 <= i <= 976, |x - c| <= 2^-11) above:
 //   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a_n h^n + R_{n+1}.
 // a0 = asin(c); a1 = g(c) with g = asin' = (1 - x^2)^(-1/2), and the Taylor
 // coefficients b_k of g at c follow from (1 - x^2) g' = x g:
@@ -240,6 +240,9 @@ int main()
     // asin(x), 3/4 < x <= 29/32, at c = i/512 (the same table in the source).
     std::printf("// upper part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
     const Real largest_upper_lo = make_table(384, 464, 0x1p-9, 8, false);
+    // asin(x), 29/32 < x <= 61/64, at c = i/1024 (the same table in the source).
+    std::printf("// top part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_top_lo = make_table(928, 976, 0x1p-10, 8, false);
     // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
     // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (Fast2Sum,
     // e below 2^-53 K_hi), then (K_lo - 2 lo) + e rounds twice, and the sum
@@ -259,12 +262,13 @@ int main()
             return mul(err, enlarge);
         };
         auto larger = [](const Real& a, const Real& b) { return mpfr_cmp(a.v, b.v) > 0 ? a : b; };
-        const Real lo = larger(largest_lo, larger(largest_mid_lo, largest_upper_lo));
+        const Real lo = larger(largest_lo, larger(largest_mid_lo, larger(largest_upper_lo, largest_top_lo)));
         const Real a = tail(0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, 2.0, largest_lo);
         const Real b = tail(0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, 1.0, lo);
-        std::printf("// kernel's low part <= %a, %a in the mid table, %a in the upper;\n"
+        std::printf("// kernel's low part <= %a, %a in the mid table, %a, %a above;\n"
                     "// K - 2 asin(z) or pi/2 -+ asin(x) from it errs by <= %a besides E\n",
-                    up(largest_lo), up(largest_mid_lo), up(largest_upper_lo), up(larger(a, b)));
+                    up(largest_lo), up(largest_mid_lo), up(largest_upper_lo), up(largest_top_lo),
+                    up(larger(a, b)));
     }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
