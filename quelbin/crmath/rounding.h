@@ -41,9 +41,16 @@ static inline bool fast_step_usable()
 // alike decide every value between them. The bound is enlarged by 2^-12 of
 // itself, which covers the rounding of lo -+ bound, at most
 // 2^-53 (|lo| + bound) <= 2^-12.9 bound.)
+static inline bool decided_within(double hi, double lo, double margin, double& result);
 static inline bool decided(double hi, double lo, double bound, double& result)
 {
-    const double margin = bound + bound * 0x1p-12;
+    return decided_within(hi, lo, bound + bound * 0x1p-12, result);
+}
+
+// decided() with the bound already enlarged: margin >= bound (1 + 2^-12),
+// for a fast step whose bounds are constants that carry the 2^-12.
+static inline bool decided_within(double hi, double lo, double margin, double& result)
+{
     const double below = hi + (lo - margin), above = hi + (lo + margin);
     if (below != above)
         return false;

@@ -110,9 +110,10 @@ double round_to_bits(const Real& x, int bits)
 // 2^-52 zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
 Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
 {
-    // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
-    // of the few operations the fast step makes on them.
-    const Real enlarge = Real(1.0 + 0x1p-20);
+    // Bounds are enlarged by 2^-11 of themselves: 2^-20 covers the rounding
+    // of the few operations the fast step makes on them, and 2^-12 more is
+    // the margin that decided_within() (quelbin/crmath/rounding.h) needs.
+    const Real enlarge = Real(1.0 + 0x1p-11);
     // |h| <= s/2 (taken a little larger, for safety's sake).
     const double w_double = s / 2 + 0x1p-49;
     const Real w = Real(w_double);
@@ -230,7 +231,7 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
 
 int main()
 {
-    const Real enlarge = Real(1.0 + 0x1p-20);
+    const Real enlarge = Real(1.0 + 0x1p-11);  // as in make_table
     // asin(z), 0 <= z <= 1/2, where z may be a square root zh + zl.
     std::printf("// table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
     const Real largest_lo = make_table(1, 128, 0x1p-8, 7, true);
