@@ -105,6 +105,16 @@ double round_to_bits(const Real& x, int bits)
     return d;
 }
 
+// x rounded to nearest to a multiple of 2^-k.
+double round_to_grid(const Real& x, int k)
+{
+    Real t;
+    mpfr_mul_2ui(t.v, x.v, k, MPFR_RNDN);
+    mpfr_rint(t.v, t.v, MPFR_RNDN);
+    mpfr_div_2ui(t.v, t.v, k, MPFR_RNDN);
+    return mpfr_get_d(t.v, MPFR_RNDN);
+}
+
 // The table for c = i s, first_i <= i <= last_i: the Taylor expansion of
 // degree n at c, for |z - c| <= w = s/2; with_zl where z = zh + zl (|zl| <=
 // 2^-52 zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
@@ -122,8 +132,10 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
     for (int i = first_i; i <= last_i; ++i) {
         const Real c = Real(i * s);
         const std::vector<Real> a = taylor(c, n);
-        // a0_hi has 52 bits, so that a0_hi + a1_hi h1 is exact (below).
-        const double a0h = round_to_bits(a[0], 52);
+        // a0_hi is a multiple of 2^-51, so that a0_hi + a1_hi h1 is exact
+        // (below), and so are pi/2_hi -+ that sum and pi_hi - twice it (pi/2_hi
+        // is a multiple of 2^-49; the sums are below 4).
+        const double a0h = round_to_grid(a[0], 51);
         Real a0rest;
         mpfr_sub(a0rest.v, a[0].v, Real(a0h).v, MPFR_RNDN);
         const double a0l_signed = near(a0rest);
@@ -132,19 +144,16 @@ Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
         mpfr_sub(a1rest.v, a[1].v, Real(a1h).v, MPFR_RNDN);
         const double a1l = near(a1rest);
         // The split of h: h1 = (h + split) - split is h rounded to a multiple
-        // of h1_grid = 2 G0 / G1, where G0 = 2^(e0 - 52) for 2^e0 <= a0_hi <
-        // 2^(e0+1), a0_hi being a multiple of 2 G0, and G1 = 2^(e1 - 25) the
-        // grid of a1_hi (26 bits, 2^e1 <= a1_hi). a1_hi h1 is then a multiple
-        // of 2 G0 too, and so is a0_hi + a1_hi h1, which is below 2^(e0+2) in
-        // magnitude (|a1_hi h1| < 2^-7 < 2^e0 here): a multiple m 2 G0 with
-        // |m| < 2^53, exact. a1_hi h1 is exact when h1 has at most 27 bits;
-        // |h2| = |h - h1| <= h1_grid / 2 keeps a1_hi h2 small.
-        const double g0 = std::ldexp(1.0, std::ilogb(a0h) - 52);
+        // of h1_grid = 2^-51 / G1, G1 = 2^(e1 - 25) the grid of a1_hi (26
+        // bits, 2^e1 <= a1_hi). a1_hi h1 is then a multiple of 2^-51 too, and
+        // so is a0_hi + a1_hi h1, which is below 2 in magnitude: a multiple m
+        // 2^-51 with |m| < 2^52, exact. a1_hi h1 is exact when h1 has at most
+        // 27 bits; |h2| = |h - h1| <= h1_grid / 2 keeps a1_hi h2 small.
         const double g1 = std::ldexp(1.0, std::ilogb(a1h) - 25);
-        const double h1_grid = 2 * g0 / g1;
+        const double h1_grid = 0x1p-51 / g1;
         const double split = 0x1.8p52 * h1_grid;
         if (!(h1_grid <= 0x1p-24 && (w_double + h1_grid / 2) / h1_grid < 0x1p27 &&
-              std::fabs(a1h) * 1.01 * w_double < std::ldexp(1.0, std::ilogb(a0h)))) {
+              std::fabs(a0h) + std::fabs(a1h) * 1.01 * w_double < 1.5)) {
             std::fprintf(stderr, "entry %d: the split does not work\n", i);
             std::exit(1);
         }
@@ -245,27 +254,25 @@ int main()
     std::printf("// top part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
     const Real largest_top_lo = make_table(928, 976, 0x1p-10, 8, false);
     // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
-    // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (Fast2Sum,
-    // e below 2^-53 K_hi), then (K_lo - 2 lo) + e rounds twice, and the sum
-    // lo' it gives is left unnormalised too, so decided() needs 2^-53 |lo'|
-    // more. Besides: K as hi + lo is within 2^-108, and z's own error,
-    // 2^-103.5 zh, changes 2 asin(z) by 2^-102.2 zh <= 2^-103.2; 2^-100
-    // covers both. The larger of pi - 2 (sh + lo) (lo from the first table)
-    // and pi/2 -+ (sh + lo) (lo from either) is printed.
+    // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (sh is a
+    // multiple of 2^-51), and K_lo - 2 lo rounds once; that sum lo' is left
+    // unnormalised too, so decided() needs 2^-53 |lo'| more. Besides: K as
+    // hi + lo is within 2^-108; z's own error, 2^-103.5 zh, changes 2 asin(z)
+    // by 2^-102.2 zh <= 2^-103.2; the series' hi rounded to a multiple of
+    // 2^-51 costs 2^-103 (asin_kernel); 2^-100 covers them. The larger of
+    // pi - 2 (sh + lo) (lo from the first table) and pi/2 -+ (sh + lo) (lo
+    // from either) is printed.
     {
-        auto tail = [&](double k_hi, double k_lo, double factor, const Real& lo) {
+        auto larger = [](const Real& a, const Real& b) { return mpfr_cmp(a.v, b.v) > 0 ? a : b; };
+        auto tail = [&](double k_lo, double factor, const Real& lo) {
             const Real first = add(absval(Real(k_lo)), mul(Real(factor), lo));
-            const Real e = mul(u, Real(k_hi));
-            const Real second = mul(add(first, e), Real(1 + 0x1p-50));
-            Real err = add(mul(u, first), mul(u, second));
-            err = add(err, mul(u, mul(second, Real(1 + 0x1p-50))));
+            Real err = add(mul(u, first), mul(u, mul(first, Real(1 + 0x1p-50))));
             err = add(err, Real(0x1p-100));
             return mul(err, enlarge);
         };
-        auto larger = [](const Real& a, const Real& b) { return mpfr_cmp(a.v, b.v) > 0 ? a : b; };
         const Real lo = larger(largest_lo, larger(largest_mid_lo, larger(largest_upper_lo, largest_top_lo)));
-        const Real a = tail(0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, 2.0, largest_lo);
-        const Real b = tail(0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, 1.0, lo);
+        const Real a = tail(0x1.1a62633145c07p-53, 2.0, largest_lo);
+        const Real b = tail(0x1.1a62633145c07p-54, 1.0, lo);
         std::printf("// kernel's low part <= %a, %a in the mid table, %a, %a above;\n"
                     "// K - 2 asin(z) or pi/2 -+ asin(x) from it errs by <= %a besides E\n",
                     up(largest_lo), up(largest_mid_lo), up(largest_upper_lo), up(largest_top_lo),
@@ -299,6 +306,12 @@ int main()
         E = add(E, lo.d);
         // zh + lo is left unnormalised: decided() needs 2^-53 |lo| more.
         E = add(E, mul(u, add(lo.m, lo.d)));
+        // Where the callers need it, hi is zh rounded to a multiple of
+        // 2^-51 and lo = (zh - hi) + lo: one more rounding, and 2^-53 |lo|
+        // more for decided(), 2^-103 in all, which is below 2^-76 zh for zh
+        // >= 2^-27 (in the square root's case; the other callers' bounds take
+        // it as absolute).
+        E = add(E, mul(Real(0x1p-76), Z));
         E = mul(E, enlarge);
         Real rel;
         mpfr_div(rel.v, E.v, Z.v, MPFR_RNDU);
