@@ -309,6 +309,33 @@ TEST(CrmathAsin, OutsideTheDomainAndNaN)
     }
 }
 
+// In the directed modes the fast step must not run (its bound and its
+// decision hold to nearest only): there the routines' results, on operands
+// of every part of the fast step, are MPFR's in that mode. A probe of the
+// mode that let the fast step through would give the result rounded to
+// nearest, which differs from these for about half the operands.
+TEST(CrmathAsin, DirectedModesAgreeWithMpfr)
+{
+    const int saved = std::fegetround();
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (const Function& f : functions) {
+        for (int n = 0; n < 300; ++n) {
+            const double x = unit(random);
+            for (const Mode& mode : modes) {
+                if (mode.fenv == FE_TONEAREST)
+                    continue;
+                const Expected e = reference(f.exact, x, mode.mpfr);
+                std::fesetround(mode.fenv);
+                const double y = f.routine(through_memory(x));
+                std::fesetround(saved);
+                ASSERT_EQ(bits(y), bits(e.value))
+                    << f.name << "(" << std::hexfloat << x << ") rounding " << mode.name << ": " << y;
+            }
+        }
+    }
+}
+
 // To nearest, the routines agree with MPFR wherever the fast step decides:
 // the whole path through them, the special-case tests ahead of it included.
 TEST(CrmathAsin, RoutinesToNearest)
