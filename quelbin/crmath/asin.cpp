@@ -417,6 +417,7 @@ inline std::uint64_t magnitude(double x)
 }
 constexpr std::uint64_t one_bits = UINT64_C(0x3ff0000000000000);
 constexpr std::uint64_t half_bits = UINT64_C(0x3fe0000000000000);
+constexpr std::uint64_t series_end_bits = UINT64_C(0x3f60000000000000);  // 2^-9
 constexpr std::uint64_t three_quarters_bits = UINT64_C(0x3fe8000000000000);
 constexpr std::uint64_t upper_end_bits = UINT64_C(0x3fed000000000000);  // 29/32
 constexpr std::uint64_t mid_end_bits = UINT64_C(0x3fee800000000000);    // 61/64
@@ -445,7 +446,8 @@ inline void exact_square(double zh, double& p, double& e)
 template <bool with_low, bool on_grid>
 [[gnu::always_inline]] inline void asin_kernel(double zh, double zl, double& hi, double& lo, double& err)
 {
-    if (zh <= 0x1p-9) {
+    // On the bits where zh is |x| itself, which the caller has compared.
+    if (with_low ? zh <= 0x1p-9 : magnitude(zh) <= series_end_bits) {
         // z + z^3 (1/6 + 3/40 z^2 + 5/112 z^4); the rest is below 2^-74 z.
         // zl enters only linearly: its part in the cubic is below 2^-70 z.
         const double s2 = zh * zh;
