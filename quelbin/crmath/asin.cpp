@@ -16,7 +16,7 @@
 // i/1024 above 3/4 and 29/32 (a table that reaches 61/64 spares most
 // operands above 1/2 the square root and its division).
 // Only its two leading terms are exact sums (double-double); the rest, at
-// most 2^-17 of the result, is plain double. Each entry has its own error
+// most 2^-16.5 of the result, is plain double. Each entry has its own error
 // bound, which covers the remainder, the table's rounding and every
 // rounding of the evaluation (tools/crmath-tables/asin_table.cpp derives
 // them); relative to the result they are at most 2^-66.3, and 2^-69.8 for
@@ -47,14 +47,13 @@ namespace quelbin::crmath {
 namespace {
 
 // For c = i/256, i = 1 .. 128 (entry i - 1): asin(c) as hi + lo where hi
-// is a multiple of 2^-51; asin'(c) as hi + lo where hi has 26 bits; the constant that
-// splits h so that a0_hi + a1_hi h1 is exact (in asin_kernel); the Taylor
-// coefficients a2 .. a7 of asin at c; the bound
-// E of the kernel's absolute error for |z - c| <= 2^-9, which includes what
-// decided() needs for the kernel's result being left unnormalised. E, and
-// every bound below, is enlarged by 2^-11 of itself, which covers the
-// roundings of the sums made of them and the 2^-12 that decided_within()
-// asks for.
+// is a multiple of 2^-51; asin'(c) as hi + lo where hi has 26 bits; the
+// constant that splits h so that a0_hi + a1_hi h1 is exact (asin_kernel);
+// the Taylor coefficients a2 .. a7 of asin at c; the bound E of the kernel's
+// absolute error for |z - c| <= 2^-9, which includes what decided() needs
+// for the kernel's result being left unnormalised. E, and every bound
+// below, is enlarged by 2^-11 of itself, which covers the roundings of the
+// sums made of them and the 2^-12 that decided_within() asks for.
 // Made with MPFR by tools/crmath-tables/asin_table.cpp.
 struct Entry {
     double a0_hi, a0_lo, a1_hi, a1_lo, split, a2, a3, a4, a5, a6, a7, bound;
@@ -534,7 +533,6 @@ inline void sqrt_dd(double t, double& zh, double& zl)
     const double r = (t - p) - pe;
     zl = r / (zh + zh);
 }
-
 
 }  // namespace
 
