@@ -4,8 +4,8 @@
 //
 // The fast step's bound is checked where it is tightest: random operands
 // over [-1, 1], near 0, near +-1 (where z is small and 1 - |x| must stay
-// exact), on both sides of +-1/2 (where the method changes) and of the
-// kernel's interval edges, and every hard-to-round operand of the
+// exact), on both sides of +-1/2 and +-3/4 (where the method changes) and
+// of the tables' interval edges, and every hard-to-round operand of the
 // worst-case lists. A bound that is too small shows as a distance to the
 // exact value larger than the bound; a decision made on it, as a result
 // that differs from the correctly rounded one.
@@ -304,6 +304,33 @@ TEST(CrmathAsin, OutsideTheDomainAndNaN)
                 EXPECT_NE(bits(y) & UINT64_C(0x0008000000000000), 0u);
                 EXPECT_EQ((raised & FE_INVALID) != 0, c.invalid);
                 EXPECT_FALSE(raised & (FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW));
+            }
+        }
+    }
+}
+
+// In the directed modes the fast step must not run (its bound and its
+// decision hold to nearest only): there the routines' results, on operands
+// of every part of the fast step, are MPFR's in that mode. A probe of the
+// mode that let the fast step through would give the result rounded to
+// nearest, which differs from these for about half the operands.
+TEST(CrmathAsin, DirectedModesAgreeWithMpfr)
+{
+    const int saved = std::fegetround();
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (const Function& f : functions) {
+        for (int n = 0; n < 300; ++n) {
+            const double x = unit(random);
+            for (const Mode& mode : modes) {
+                if (mode.fenv == FE_TONEAREST)
+                    continue;
+                const Expected e = reference(f.exact, x, mode.mpfr);
+                std::fesetround(mode.fenv);
+                const double y = f.routine(through_memory(x));
+                std::fesetround(saved);
+                ASSERT_EQ(bits(y), bits(e.value))
+                    << f.name << "(" << std::hexfloat << x << ") rounding " << mode.name << ": " << y;
             }
         }
     }

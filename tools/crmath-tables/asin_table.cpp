@@ -5,21 +5,27 @@
 // ./a.out prints the table and the other bounds that the source carries.
 //
 // The fast step computes asin(z), 0 <= z <= 1/2, from the Taylor expansion of
-// degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9):
-//   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a7 h^7 + R8.
+// degree 7 at the nearest point c = i/256 (1 <= i <= 128, |z - c| <= 2^-9),
+// and asin(x), 1/2 < x <= 61/64, from that of degree 8 at c = i/256 (128 <=
+// i <= 192) up to 3/4, at c = i/512 (384 <= i <= 464, |x - c| <= 2^-10) up
+// to 29/32 and at c = i/1024 (928 <= i <= 976, |x - c| <= 2^-11) above:
+//   asin(c + h) = a0 + a1 h + a2 h^2 + ... + a_n h^n + R_{n+1}.
 // a0 = asin(c); a1 = g(c) with g = asin' = (1 - x^2)^(-1/2), and the Taylor
 // coefficients b_k of g at c follow from (1 - x^2) g' = x g:
 //   b_{k+1} = ((2k + 1) c b_k + k b_{k-1}) / ((1 - c^2)(k + 1)),  a_{k+1} = b_k / (k + 1).
 // Every derivative of asin is a power series in x with coefficients >= 0
 // (that of g has them), so on 0 <= x < 1 each is positive and increasing: the
-// Lagrange remainder |R8| <= asin^(8)(c + w)/8! w^8, which is the coefficient
-// a8 computed at the point c + w. That and the rounding errors of the fast
-// step, bounded by running error analysis over |h| <= w (each operation's
-// result off by at most 2^-53 of its magnitude; magnitudes and errors
-// accumulated upwards in MPFR), give the bound E_i stored with each entry.
-// The operations modelled below are those of asin_kernel, in its order.
+// Lagrange remainder |R_{n+1}| <= asin^(n+1)(c + w)/(n+1)! w^(n+1), which is
+// the coefficient a_{n+1} computed at the point c + w. That and the rounding
+// errors of the fast step, bounded by running error analysis over |h| <= w
+// (each operation's result off by at most 2^-53 of its magnitude; magnitudes
+// and errors accumulated upwards in MPFR), give the bound E_i stored with
+// each entry. The operations modelled below are those of asin_kernel and
+// asin_mid, in their order.
 #include <mpfr.h>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -99,22 +105,37 @@ double round_to_bits(const Real& x, int bits)
     return d;
 }
 
-}  // namespace
-
-int main()
+// x rounded to nearest to a multiple of 2^-k.
+double round_to_grid(const Real& x, int k)
 {
-    // Bounds are enlarged by 2^-20 of themselves, which covers the rounding
-    // of the few operations the fast step makes on them.
-    const Real enlarge = Real(1.0 + 0x1p-20);
-    // |h| <= 2^-9 (taken a little larger, for safety's sake).
-    const Real w = Real(0x1p-9 + 0x1p-49);
-    std::printf("// c, asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
+    Real t;
+    mpfr_mul_2ui(t.v, x.v, k, MPFR_RNDN);
+    mpfr_rint(t.v, t.v, MPFR_RNDN);
+    mpfr_div_2ui(t.v, t.v, k, MPFR_RNDN);
+    return mpfr_get_d(t.v, MPFR_RNDN);
+}
+
+// The table for c = i s, first_i <= i <= last_i: the Taylor expansion of
+// degree n at c, for |z - c| <= w = s/2; with_zl where z = zh + zl (|zl| <=
+// 2^-52 zh), otherwise z = zh. Prints the rows, returns the largest |lo|.
+Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
+{
+    // Bounds are enlarged by 2^-11 of themselves: 2^-20 covers the rounding
+    // of the few operations the fast step makes on them, and 2^-12 more is
+    // the margin that decided_margin() (quelbin/crmath/rounding.h) needs.
+    const Real enlarge = Real(1.0 + 0x1p-11);
+    // |h| <= s/2 (taken a little larger, for safety's sake).
+    const double w_double = s / 2 + 0x1p-49;
+    const Real w = Real(w_double);
     double worst = 0;
-    Real largest_lo = Real(0.0);  // of the kernel's low part before its last sum
-    for (int i = 1; i <= 128; ++i) {
-        const Real c = Real(i * 0x1p-8);
-        const std::vector<Real> a = taylor(c, 7);
-        const double a0h = near(a[0]);
+    Real largest_lo = Real(0.0);  // of the kernel's low part
+    for (int i = first_i; i <= last_i; ++i) {
+        const Real c = Real(i * s);
+        const std::vector<Real> a = taylor(c, n);
+        // a0_hi is a multiple of 2^-51, so that a0_hi + a1_hi h1 is exact
+        // (below), and so are pi/2_hi -+ that sum and pi_hi - twice it (pi/2_hi
+        // is a multiple of 2^-49; the sums are below 4).
+        const double a0h = round_to_grid(a[0], 51);
         Real a0rest;
         mpfr_sub(a0rest.v, a[0].v, Real(a0h).v, MPFR_RNDN);
         const double a0l_signed = near(a0rest);
@@ -122,24 +143,39 @@ int main()
         Real a1rest;
         mpfr_sub(a1rest.v, a[1].v, Real(a1h).v, MPFR_RNDN);
         const double a1l = near(a1rest);
-        double ak[8];
-        for (int k = 2; k <= 7; ++k)
+        // The split of h: h1 = (h + split) - split is h rounded to a multiple
+        // of h1_grid = 2^-51 / G1, G1 = 2^(e1 - 25) the grid of a1_hi (26
+        // bits, 2^e1 <= a1_hi). a1_hi h1 is then a multiple of 2^-51 too, and
+        // so is a0_hi + a1_hi h1, which is below 2 in magnitude: a multiple m
+        // 2^-51 with |m| < 2^52, exact. a1_hi h1 is exact when h1 has at most
+        // 27 bits; |h2| = |h - h1| <= h1_grid / 2 keeps a1_hi h2 small.
+        const double g1 = std::ldexp(1.0, std::ilogb(a1h) - 25);
+        const double h1_grid = 0x1p-51 / g1;
+        const double split = 0x1.8p52 * h1_grid;
+        if (!(h1_grid <= 0x1p-24 && (w_double + h1_grid / 2) / h1_grid < 0x1p27 &&
+              std::fabs(a0h) + std::fabs(a1h) * 1.01 * w_double < 1.5)) {
+            std::fprintf(stderr, "entry %d: the split does not work\n", i);
+            std::exit(1);
+        }
+        double ak[10] = {};
+        for (int k = 2; k <= n; ++k)
             ak[k] = near(a[k]);
 
-        // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh.
+        // z = zh + zl with zh <= c + w and |zl| <= 2^-52 zh; the expansion is
+        // in g = h + zl, |g| <= H + ZL.
         const Real Z = add(c, w);
-        const Real ZL = mul(Real(0x1p-52), Z);
+        const Real ZL = with_zl ? mul(Real(0x1p-52), Z) : Real(0.0);
         const Real H = w;
         const Real HZ = add(H, ZL);
-        // The remainder of degree 8, at |h + zl| <= H + ZL (coefficient a8 at
+        // The remainder of degree n + 1, at |g| <= HZ (coefficient a_{n+1} at
         // the far end, c + H + ZL).
         Real E;
         {
-            const std::vector<Real> far = taylor(add(Z, ZL), 8);
+            const std::vector<Real> far = taylor(add(Z, ZL), n + 1);
             Real p = Real(1.0);
-            for (int k = 0; k < 8; ++k)
+            for (int k = 0; k <= n; ++k)
                 p = mul(p, HZ);
-            E = mul(absval(far[8]), p);
+            E = mul(absval(far[n + 1]), p);
         }
         // The table's own rounding.
         Real a0sum;
@@ -149,53 +185,36 @@ int main()
         mpfr_add(a1sum.v, Real(a1h).v, Real(a1l).v, MPFR_RNDN);
         E = add(E, mul(absdiff(a1sum, a[1]), HZ));
         {
-            Real hk = mul(H, H);
-            for (int k = 2; k <= 7; ++k) {
-                E = add(E, mul(absdiff(Real(ak[k]), a[k]), hk));
-                hk = mul(hk, H);
+            Real gk = mul(HZ, HZ);
+            for (int k = 2; k <= n; ++k) {
+                E = add(E, mul(absdiff(Real(ak[k]), a[k]), gk));
+                gk = mul(gk, HZ);
             }
         }
-        // The terms of zl that the fast step leaves out: it takes
-        // (h + zl)^k as h^k + k h^(k-1) zl for k = 2 (and h^k for k > 2), and
-        // leaves out a1l zl. Each left out part, at its largest:
-        {
-            E = add(E, mul(absval(Real(a1l)), ZL));
-            E = add(E, mul(absval(a[2]), mul(ZL, ZL)));
-            Real hzk = mul(HZ, HZ), hk = mul(H, H);
-            for (int k = 3; k <= 7; ++k) {
-                hzk = mul(hzk, HZ);
-                hk = mul(hk, H);
-                Real diff;
-                mpfr_sub(diff.v, hzk.v, hk.v, MPFR_RNDU);
-                E = add(E, mul(absval(a[k]), diff));
-            }
-        }
-        // Rounding errors, operation by operation as the fast step makes them.
-        const Bound h = exact(H);
-        const Bound coef[8] = {exact(Real(0.0)), exact(Real(0.0)), exact(absval(Real(ak[2]))),
-                               exact(absval(Real(ak[3]))), exact(absval(Real(ak[4]))),
-                               exact(absval(Real(ak[5]))), exact(absval(Real(ak[6]))),
-                               exact(absval(Real(ak[7])))};
-        const Bound hh = bmul(h, h);
-        const Bound q1 = badd(coef[2], bmul(coef[3], h));
-        const Bound q2 = badd(coef[4], bmul(coef[5], h));
-        const Bound q3 = badd(coef[6], bmul(coef[7], h));
-        const Bound t1 = bmul(hh, q1);
-        const Bound t2 = bmul(bmul(hh, hh), badd(q2, bmul(hh, q3)));
-        // corr = r ((a1h + (a2 + a2) h) / (zh + zh)), zl = r/(2 zh): modelled
-        // as zl times the sum, and one rounding more for the division.
-        Bound corr = bmul(exact(ZL), badd(exact(absval(Real(a1h))),
-                                          bmul(exact(mul(Real(2.0), absval(Real(ak[2])))), h)));
-        corr.d = add(corr.d, mul(u, add(corr.m, corr.d)));
-        // p2 = a1h h2 is exact, |h2| <= 2^-36 <= 2^-26 |h|; sh + sl = a0h +
-        // a1h h1 exactly, |sl| <= 2^-53 |sh|.
-        const Bound p2 = exact(mul(absval(Real(a1h)), mul(Real(0x1p-26), H)));
-        const Bound small = badd(bmul(exact(absval(Real(a1l))), h), corr);
-        const Real sh = mul(add(absval(Real(a0h)), mul(absval(Real(a1h)), H)), Real(1 + 0x1p-52));
-        const Bound sl = exact(mul(u, sh));
-        const Bound early = badd(sl, badd(exact(absval(Real(a0l_signed))), badd(p2, small)));
-        const Bound lo = badd(badd(early, t1), t2);
+        // Rounding errors, operation by operation as the fast step makes them:
+        //   h = h1 + h2, h1 a multiple of h1_grid, |h2| <= h1_grid / 2;
+        //   sh = a0_hi + a1_hi h1 exactly,
+        //   g = h + zl (g = h in the table without zl),
+        //   poly = (q0 + gg q1) + (gg gg) (q2 + gg q3), q0 = a1_lo + a2 g,
+        //          q1 = a3 + a4 g, q2 = a5 + a6 g, gg = g g,
+        //          q3 = a7 (degree 7) or a7 + a8 g (degree 8),
+        //   lo = (a0_lo + a1_hi (h2 + zl)) + g poly.
+        const Bound g = {HZ, with_zl ? mul(u, HZ) : Real(0.0)};
+        auto coef = [](double v) { return exact(absval(Real(v))); };
+        const Bound gg = bmul(g, g);
+        const Bound q0 = badd(coef(a1l), bmul(coef(ak[2]), g));
+        const Bound q1 = badd(coef(ak[3]), bmul(coef(ak[4]), g));
+        const Bound q2 = badd(coef(ak[5]), bmul(coef(ak[6]), g));
+        const Bound q3 = n == 7 ? coef(ak[7]) : badd(coef(ak[7]), bmul(coef(ak[8]), g));
+        const Bound poly = badd(badd(q0, bmul(gg, q1)), bmul(bmul(gg, gg), badd(q2, bmul(gg, q3))));
+        const Bound gp = bmul(g, poly);
+        const Bound corr = bmul(coef(a1h), badd(exact(Real(h1_grid / 2)), exact(ZL)));
+        const Bound lo = badd(badd(coef(a0l_signed), corr), gp);
         E = add(E, lo.d);
+        // sh + lo is left unnormalised, |lo| <= lo.m + lo.d: decided() rounds
+        // lo -+ bound, which errs by up to 2^-53 |lo| more than the 2^-12
+        // of the bound it allows for.
+        E = add(E, mul(u, add(lo.m, lo.d)));
         E = mul(E, enlarge);
         if (mpfr_cmp(add(lo.m, lo.d).v, largest_lo.v) > 0)
             largest_lo = add(lo.m, lo.d);
@@ -206,23 +225,58 @@ int main()
         mpfr_div(rel.v, E.v, low.v, MPFR_RNDU);
         Real lg;
         mpfr_log2(lg.v, rel.v, MPFR_RNDU);
-        if (i == 1 || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
+        if (i == first_i || mpfr_get_d(lg.v, MPFR_RNDU) > worst)
             worst = mpfr_get_d(lg.v, MPFR_RNDU);
-        std::printf("    {%a, %a, %a, %a, %a, %a, %a, %a, %a, %a, %a},\n", a0h, a0l_signed, a1h, a1l,
-                    ak[2], ak[3], ak[4], ak[5], ak[6], ak[7], up(E));
+        std::printf("    {%a, %a, %a, %a, %a", a0h, a0l_signed, a1h, a1l, split);
+        for (int k = 2; k <= n; ++k)
+            std::printf(", %a", ak[k]);
+        std::printf(", %a},\n", up(E));
     }
     std::printf("// largest relative bound of the table: 2^%.2f\n", worst);
-    // pi/2 - 2 (sh + lo) and pi - 2 (sh + lo), with the kernel's sum sh + lo
-    // left unnormalised: hi - 2 sh is exact (Fast2Sum, e below 2^-53 hi),
-    // then (lo_hi - 2 lo) + e rounds twice.
+    return largest_lo;
+}
+
+}  // namespace
+
+int main()
+{
+    const Real enlarge = Real(1.0 + 0x1p-11);  // as in make_table
+    // asin(z), 0 <= z <= 1/2, where z may be a square root zh + zl.
+    std::printf("// table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a7, bound\n");
+    const Real largest_lo = make_table(1, 128, 0x1p-8, 7, true);
+    // asin(x), 1/2 < x <= 3/4, x a double.
+    std::printf("// mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_mid_lo = make_table(128, 192, 0x1p-8, 8, false);
+    // asin(x), 3/4 < x <= 29/32, at c = i/512 (the same table in the source).
+    std::printf("// upper part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_upper_lo = make_table(384, 464, 0x1p-9, 8, false);
+    // asin(x), 29/32 < x <= 61/64, at c = i/1024 (the same table in the source).
+    std::printf("// top part of mid_table: asin(c) hi lo, asin'(c) hi (26 bits) lo, a2..a8, bound\n");
+    const Real largest_top_lo = make_table(928, 976, 0x1p-10, 8, false);
+    // K - 2 (sh + lo), K = pi/2 or pi, and pi/2 -+ (sh + lo), with the
+    // kernel's sum sh + lo left unnormalised: K_hi - 2 sh is exact (sh is a
+    // multiple of 2^-51), and K_lo - 2 lo rounds once; that sum lo' is left
+    // unnormalised too, so decided() needs 2^-53 |lo'| more. Besides: K as
+    // hi + lo is within 2^-108; z's own error, 2^-103.5 zh, changes 2 asin(z)
+    // by 2^-102.2 zh <= 2^-103.2; the series' hi rounded to a multiple of
+    // 2^-51 costs 2^-103 (asin_kernel); 2^-100 covers them. The larger of
+    // pi - 2 (sh + lo) (lo from the first table) and pi/2 -+ (sh + lo) (lo
+    // from either) is printed.
     {
-        const Real pi_hi = Real(0x1.921fb54442d18p+1), pi_lo = Real(0x1.1a62633145c07p-53);
-        const Real first = add(pi_lo, mul(Real(2.0), largest_lo));
-        const Real e = mul(u, pi_hi);
-        Real err = add(mul(u, first), mul(u, mul(add(first, e), Real(1 + 0x1p-52))));
-        err = mul(err, enlarge);
-        std::printf("// kernel's low part <= %a; pi - 2 asin(z) from it errs by <= %a\n", up(largest_lo),
-                    up(err));
+        auto larger = [](const Real& a, const Real& b) { return mpfr_cmp(a.v, b.v) > 0 ? a : b; };
+        auto tail = [&](double k_lo, double factor, const Real& lo) {
+            const Real first = add(absval(Real(k_lo)), mul(Real(factor), lo));
+            Real err = add(mul(u, first), mul(u, mul(first, Real(1 + 0x1p-50))));
+            err = add(err, Real(0x1p-100));
+            return mul(err, enlarge);
+        };
+        const Real lo = larger(largest_lo, larger(largest_mid_lo, larger(largest_upper_lo, largest_top_lo)));
+        const Real a = tail(0x1.1a62633145c07p-53, 2.0, largest_lo);
+        const Real b = tail(0x1.1a62633145c07p-54, 1.0, lo);
+        std::printf("// kernel's low part <= %a, %a in the mid table, %a, %a above;\n"
+                    "// K - 2 asin(z) or pi/2 -+ asin(x) from it errs by <= %a besides E\n",
+                    up(largest_lo), up(largest_mid_lo), up(largest_upper_lo), up(largest_top_lo),
+                    up(larger(a, b)));
     }
 
     // The odd series for 0 <= zh < 2^-9: asin(z) = z + z^3 (c1 + c2 z^2 + c3 z^4) + R,
@@ -250,6 +304,14 @@ int main()
         // zl = r/(2 zh), rounded once.
         const Bound lo = badd(Bound{ZL, mul(u, ZL)}, t);
         E = add(E, lo.d);
+        // zh + lo is left unnormalised: decided() needs 2^-53 |lo| more.
+        E = add(E, mul(u, add(lo.m, lo.d)));
+        // Where the callers need it, hi is zh rounded to a multiple of
+        // 2^-51 and lo = (zh - hi) + lo: one more rounding, and 2^-53 |lo|
+        // more for decided(), 2^-103 in all, which is below 2^-76 zh for zh
+        // >= 2^-27 (in the square root's case; the other callers' bounds take
+        // it as absolute).
+        E = add(E, mul(Real(0x1p-76), Z));
         E = mul(E, enlarge);
         Real rel;
         mpfr_div(rel.v, E.v, Z.v, MPFR_RNDU);
