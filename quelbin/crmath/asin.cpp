@@ -26,7 +26,7 @@
 // directed modes and on soft float, the integer slow step gives the result.
 //
 // Special cases:
-//   asin(NaN) = acos(NaN) = that NaN, quieted;
+//   asin(NaN) = acos(NaN) = that NaN (a signalling one quieted);
 //   |x| > 1 (infinities too): NaN, invalid;
 //   asin(+-1) = +-pi/2, acos(1) = +0, acos(-1) = pi, rounded in the mode;
 //   asin(x) for |x| < 2^-27, +-0 included: x nudged towards the side of
@@ -53,7 +53,8 @@ namespace {
 // absolute error for |z - c| <= 2^-9, which includes what decided() needs
 // for the kernel's result being left unnormalised. E, and every bound
 // below, is enlarged by 2^-11 of itself, which covers the roundings of the
-// sums made of them and the 2^-12 that decided_margin() asks for.
+// sums made of them and those of lo -+ margin that decided_margin() asks
+// the margin to cover (2^-53 |lo|, with |lo| below 2^40 times the bound).
 // Made with MPFR by tools/crmath-tables/asin_table.cpp.
 struct Entry {
     double a0_hi, a0_lo, a1_hi, a1_lo, split, a2, a3, a4, a5, a6, a7, bound;

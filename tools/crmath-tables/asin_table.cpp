@@ -121,8 +121,9 @@ double round_to_grid(const Real& x, int k)
 Real make_table(int first_i, int last_i, double s, int n, bool with_zl)
 {
     // Bounds are enlarged by 2^-11 of themselves: 2^-20 covers the rounding
-    // of the few operations the fast step makes on them, and 2^-12 more is
-    // the margin that decided_margin() (quelbin/crmath/rounding.h) needs.
+    // of the few operations the fast step makes on them, and 2^-12 more
+    // covers the roundings of lo -+ margin that decided_margin()
+    // (quelbin/crmath/rounding.h) asks the margin to cover.
     const Real enlarge = Real(1.0 + 0x1p-11);
     // |h| <= s/2 (taken a little larger, for safety's sake).
     const double w_double = s / 2 + 0x1p-49;
