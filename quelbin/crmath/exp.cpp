@@ -354,7 +354,7 @@ constexpr Power2 tanh_table[129] = {
 // roundings of lo -+ margin (2^-53 (|lo| + margin), and |lo| <= 2^-52 |hi|
 // there); cosh's also times 1.0028, as it multiplies cosh a, not the result.
 constexpr double exp_margin = 0x1.f2p-69;                 // > 2^-68.04 (exp_kernel)
-constexpr double cosh_error = 0x1.8219p-68;               // > 1.0028 2^-67.4
+constexpr double cosh_margin = 0x1.576p-68;               // > 2^-67.58 (two_exponentials)
 constexpr double sinh_error = 0x1.8019p-67;               // > 2^-66.57
 constexpr double tanh_error = 0x1.7018p-66;               // > 2^-65.54
 constexpr double tanh_exp_error = 0x1.a01bp-68;           // > 2^-67.3
@@ -594,16 +594,78 @@ namespace {
     }
 }
 
+// e^ax +- e^-ax for 0 <= ax <= 709 (sign +1 for cosh, -1 for sinh), in the
+// unit 2^m: exp's kernel twice over, sharing the reduction and the
+// polynomials. With T = 2^(j/128) (j = k mod 128, m = floor(k/128)) and
+// W = 2^(j'/128), j' = -k mod 128, m' = floor(-k/128), so that
+// e^-a = 2^m' W and e^-a 2^-m = 2^(m'-m) W = s W (m' - m = -2m or -2m - 1):
+//   T e^rho  = [T_hi + T_head r_head] + [(T_lo + T_rest r_head) + T_hi (e + o)]
+//   W e^-rho = [W_hi - W_head r_head] + [(W_lo - W_rest r_head) + W_hi (e - o)]
+// with rho = r_head + d as in exp_kernel, e = cosh r - 1 (to r^6) and
+// o = d + (sinh r - r) (to r^5), so that e + o = d + (e^r - 1 - r) and
+// e - o = -d + (e^-r - 1 + r). Each first bracket is exact, as in
+// exp_kernel (W_hi - W_head r_head is a multiple of 2^-52 in [0.997, 1.995]
+// too), and so is its product with s (a power of two, at least 2^-200, so
+// that nothing meets a subnormal number); T e^rho >= s W e^-rho, so the sum
+// of the two exact parts is exact by Fast2Sum. From m = 100 on, s is held at
+// 2^-200: then both the term made and the term meant are below 2^-198 T.
+//   Errors of each part relative to T (or to W; the same steps with -rho):
+// rho = r_head + d within 2^-77.3 (times e^rho <= 1.0028); the Taylor
+// remainder of e^rho - 1 - rho, 2^-72.0, and P(r) - P(rho), 2^-70.51 (as in
+// exp_kernel); e: r^2 (u of it, as z/2 is exact) and the sum, 2 2^-71.05,
+// the term in z^2 below 2^-90; o: below 2^-77.8 (|d| <= 2^-25.65, sinh r - r
+// <= 2^-28.2, each made within 4 u); the coefficients 1/n! rounded, 2^-81;
+// e +- o (<= 2^-18.04) and its product with T_hi: 2 2^-71.04; T_lo (e + o)
+// left out: 2^-71.04; the products and sums with T_rest and T_lo:
+// 3 2^-87.5; the last sum of the bracket (<= 2^-18.03): 2^-71.03. In all
+// below 2^-68.04 T (or W). The sums of the low parts (|e| from Fast2Sum at
+// most 2^-52 (T + W), the hi part below 4): below 2^-71.02 (T + W) and
+// 2^-71 (T + W). In all 2^-67.72 (T + W).
+//   decided_margin() asks for that plus 2^-53 |lo| <= 2^-71.02 (T + W), over
+// 1 - 2^-53: 2^-67.58 (T + W). cosh_margin is that times 1 + 2^-50, which
+// covers its product with T_hi + s W_hi rounded (at least (T + W)(1 - 2^-52)).
+// For cosh the result T e^rho + s W e^-rho is at least
+// (T + s W)(1 - 0.0028): 2^-67.57 of it. For sinh, T e^rho - s W e^-rho,
+// see sinh_large.
+template <int sign>
+[[gnu::always_inline]] inline void two_exponentials(double ax, FastResult& f)
+{
+    constexpr double shift = 0x1.8p52;
+    const double shifted = ax * inv_step + shift;
+    const double kd = shifted - shift;
+    const std::uint32_t k_bits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+    const int k = static_cast<std::int32_t>(k_bits);  // 0 <= k < 2^17
+    const int m = k >> 7;
+    const Power2& up = power2[k & 127];
+    const Power2& down = power2[(-k) & 127];
+    int scale_exponent = ((-k) >> 7) - m;
+    scale_exponent = scale_exponent < -200 ? -200 : scale_exponent;
+    const double scale = power_of_two(scale_exponent);
+    const double t = ax - kd * step_hi;
+    const double p = kd * step_lo;
+    const double r = t - p;
+    constexpr double head_shift = 0x1.8p25;  // its unit is 2^-27
+    const double r_head = (t + head_shift) - head_shift;
+    const double d = (t - r_head) - p;
+    const double z = r * r;
+    const double even = z * 0.5 + (z * z) * (c4 + z * c6);
+    const double odd = d + (r * z) * (c3 + z * c5);
+    const double up_hi = up.hi + up.head * r_head;
+    const double up_lo = (up.lo + up.rest * r_head) + up.hi * (even + odd);
+    const double down_hi = (down.hi - down.head * r_head) * scale;
+    const double down_lo = ((down.lo - down.rest * r_head) + down.hi * (even - odd)) * scale;
+    double e;
+    fast_two_sum(up_hi, sign * down_hi, f.hi, e);
+    f.lo = up_lo + (sign * down_lo + e);
+    // From the table, known early, so that the bound is ready with the
+    // result.
+    f.bound = (up.hi + down.hi * scale) * cosh_margin;
+    f.exponent = m - 1;
+}
+
 [[gnu::always_inline]] inline void cosh_kernel(double x, FastResult& f)
 {
-    const double ax = __builtin_fabs(x);
-    const Reduced q = reduce(ax);
-    const Hyperbolic h = hyperbolic_parts(q.k);
-    combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
-    // cosh x <= cosh a (cosh rho + rho) <= 1.0028 cosh a: from cosh a, known
-    // early, so that the bound is ready with the result.
-    f.bound = h.c_hi * cosh_error;
-    f.exponent = h.m - 1;
+    two_exponentials<1>(__builtin_fabs(x), f);
 }
 
 // tanh x for 2^-27 <= x < 1, from t = tanh a (tanh_table), a = k/128 the
