@@ -25,12 +25,12 @@
 // (two_exponentials: one reduction, one pair of polynomials, the exact
 // parts summed by Fast2Sum, no double-double sinh a or cosh a, and no sum
 // rule, so nothing cancels for cosh; for sinh e^-x is at most 0.61 of e^x
-// there, which costs at most a factor 4.1 of the bound); tanh takes the sum rule with a
-// table of tanh(k/128) below 1 (tanh_small) and 1 - 2/(e^2x + 1) above
-// (tanh_from_exp; in plain doubles from 6 on). Each result is a sum of two
-// doubles in a power-of-two unit (exp's not normalised: decided_margin()
-// takes it as it is), so that no step meets a subnormal number and the
-// final scaling is exact.
+// there, which costs at most a factor 4.1 of the bound); tanh takes the
+// sum rule with a table of tanh(k/128) below 1 (tanh_small) and
+// 1 - 2/(e^2x + 1) above (tanh_from_exp; in plain doubles from 6 on).
+// Each result is a sum of two doubles in a power-of-two unit (exp's and
+// two_exponentials' not normalised: decided_margin() takes it as it is), so
+// that no step meets a subnormal number and the final scaling is exact.
 //
 // Error bounds of the shared kernel (combine(), for sinh below 1/4, where
 // k <= 47 and m = 0; u = 2^-53, M = |A| + |B|):
@@ -55,10 +55,10 @@
 //   A and B: the table is 2^(j/128) within u^2/2 of it; sinh a and cosh a
 //     are sums of 2^(j/128) and 2^-2m 2^(-j/128) (exact in their high parts),
 //     within 2^-103 M.
-// Relative to the result: sinh for k = 1 (the worst case) is at least A / 2 and M / 371.3,
-// which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly) the evaluation
-// of sinh r - r alone, 2^-69.5. exp, two_exponentials, tanh_small and tanh_from_exp are
-// bounded where they are made. The bounds passed on are these rounded up,
+// Relative to the result: sinh for k = 1 (the worst case) is at least A / 2
+// and M / 371.3, which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly)
+// the evaluation of sinh r - r alone, 2^-69.5. exp, two_exponentials,
+// tanh_small and tanh_from_exp are bounded where they are made. The bounds passed on are these rounded up,
 // times 1 + 2^-50, which covers the bound's own rounding and
 // |result| <= |hi| (1 + 2^-52) / (1 - bound).
 //
@@ -354,13 +354,13 @@ constexpr Power2 tanh_table[129] = {
 // clang-format on
 
 // The margins passed to decided_margin(): exp's is derived at exp_kernel,
-// cosh's (also sinh's from 1/4 on) at two_exponentials.
+// pair_margin (cosh's, and sinh's from 1/4 on) at two_exponentials.
 // The others are the relative bounds (above and at tanh_from_exp) times
 // 1 + 2^-50 and then 1 + 2^-12 (rounded up), which covers decided_margin()'s
 // roundings of lo -+ margin (2^-53 (|lo| + margin), and |lo| <= 2^-52 |hi|
 // there).
 constexpr double exp_margin = 0x1.f2p-69;                 // > 2^-68.04 (exp_kernel)
-constexpr double cosh_margin = 0x1.576p-68;               // > 2^-67.584 (two_exponentials)
+constexpr double pair_margin = 0x1.576p-68;               // > 2^-67.584 (two_exponentials)
 constexpr double sinh_error = 0x1.8019p-67;               // > 2^-66.57
 constexpr double tanh_error = 0x1.7018p-66;               // > 2^-65.54
 constexpr double tanh_exp_error = 0x1.a01bp-68;           // > 2^-67.3
@@ -579,7 +579,8 @@ namespace {
 // (2^-27 <= |x| <= 709 for sinh, |x| <= 709 for cosh, 2^-27 <= |x| <= 19.5
 // for tanh), which their callers have checked on the bits.
 // e^ax +- e^-ax for 0 <= ax <= 709 (sign +1 for cosh, -1 for sinh), in the
-// unit 2^m: exp's kernel twice over, sharing the reduction and the
+// unit 2^m, which is cosh ax or sinh ax in the unit 2^(m-1) (the exponent
+// given): exp's kernel twice over, sharing the reduction and the
 // polynomials. With T = 2^(j/128) (j = k mod 128, m = floor(k/128)) and
 // W = 2^(j'/128), j' = -k mod 128, m' = floor(-k/128), so that
 // e^-a = 2^m' W and e^-a 2^-m = 2^(m'-m) W = s W (m' - m = -2m or -2m - 1):
@@ -592,8 +593,9 @@ namespace {
 // too), and so is its product with s (a power of two, at least 2^-200, so
 // that nothing meets a subnormal number); the first exact part is the
 // larger (for k = 0, T = W = 1 and r_head >= 0; for k > 0, T >= 2^(1/64) s W
-// and (1 - rho)/(1 + rho) > 0.9945), so their sum is exact by Fast2Sum. From m = 100 on, s is held at
-// 2^-200: then both the term made and the term meant are below 2^-198 T.
+// and (1 - rho)/(1 + rho) > 0.9945), so their sum is exact by Fast2Sum.
+// From m = 100 on, s is held at 2^-200: then both the term made and the
+// term meant are below 2^-198 T.
 // The low parts of the two exponentials are summed before their products
 // with the series, as
 //   lo = [(T_lo +- W_lo) + (T_rest -+ W_rest) r_head] + [(A e + B o) + f]
@@ -614,7 +616,7 @@ namespace {
 // 2^-71.04; the last (|lo| <= 2^-18.03), 2^-71.03. s held at 2^-200:
 // 2^-198. In all 2^-67.72 (T + W).
 //   decided_margin() asks for that plus 2^-53 |lo| <= 2^-71.03 (T + W), over
-// 1 - 2^-53: 2^-67.584 (T + W). cosh_margin is that times 1 + 2^-50, which
+// 1 - 2^-53: 2^-67.584 (T + W). pair_margin is that times 1 + 2^-50, which
 // covers its product with A (at least (T + W)(1 - 2^-52)). For cosh the
 // result T e^rho + W e^-rho is at least (T + W)(1 - 0.0028): the margin is
 // 2^-67.58 of it. For sinh from 1/4 on (e^-2x <= 0.61) T e^rho - W e^-rho
@@ -622,11 +624,12 @@ namespace {
 template <int sign>
 [[gnu::always_inline]] inline void two_exponentials(double ax, FastResult& f)
 {
+    // k as in exp_kernel; 0 <= k < 2^17, so -k >> 7 is floor(-k/128).
     constexpr double shift = 0x1.8p52;
     const double shifted = ax * inv_step + shift;
     const double kd = shifted - shift;
     const std::uint32_t k_bits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
-    const int k = static_cast<std::int32_t>(k_bits);  // 0 <= k < 2^17
+    const int k = static_cast<std::int32_t>(k_bits);
     const int m = k >> 7;
     const Power2& up = power2[k & 127];
     const Power2& down = power2[(-k) & 127];
@@ -657,7 +660,7 @@ template <int sign>
     f.lo = tables + (series + e);
     // From the table, known early, so that the bound is ready with the
     // result.
-    f.bound = a * cosh_margin;
+    f.bound = a * pair_margin;
     f.exponent = m - 1;
 }
 
