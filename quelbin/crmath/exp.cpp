@@ -18,16 +18,22 @@
 // (cosh a, sinh a) for cosh. A and B are double-doubles made from the table
 // of 2^(j/128); B r is exact in its main part (the 26-bit heads of B and r
 // multiply exactly, the other parts of the product are below 2^-33 of it);
-// the bracket, below 2^-17 of the result, is evaluated in doubles. exp has
-// a lighter kernel of its own (exp_kernel); tanh takes the sum rule with a
-// table of tanh(k/128) below 1 (tanh_small) and 1 - 2/(e^2x + 1) above
-// (tanh_from_exp; in plain doubles from 6 on). Each result is a sum of two
-// doubles in a power-of-two unit (exp's not normalised: decided_margin()
-// takes it as it is), so that no step meets a subnormal number and the
-// final scaling is exact.
+// the bracket, below 2^-17 of the result, is evaluated in doubles. That
+// shared kernel (combine()) serves sinh below 1/4 only. exp has a lighter
+// kernel of its own (exp_kernel); cosh, and sinh from 1/4 on, take
+// e^x +- e^-x with exp_kernel's method for both terms at once
+// (two_exponentials: one reduction, one pair of polynomials, the exact
+// parts summed by Fast2Sum, no double-double sinh a or cosh a, and no sum
+// rule, so nothing cancels for cosh; for sinh e^-x is at most 0.61 of e^x
+// there, which costs at most a factor 4.1 of the bound); tanh takes the
+// sum rule with a table of tanh(k/128) below 1 (tanh_small) and
+// 1 - 2/(e^2x + 1) above (tanh_from_exp; in plain doubles from 6 on).
+// Each result is a sum of two doubles in a power-of-two unit (exp's and
+// two_exponentials' not normalised: decided_margin() takes it as it is), so
+// that no step meets a subnormal number and the final scaling is exact.
 //
-// Error bounds of the shared kernel (combine(), for sinh and cosh; u = 2^-53,
-// M = |A| + |B|):
+// Error bounds of the shared kernel (combine(), for sinh below 1/4, where
+// k <= 47 and m = 0; u = 2^-53, M = |A| + |B|):
 //   r = r_hi + r_lo: x - k step_hi is exact (both are multiples of 2^-61 when
 //     k != 0, and their difference is below 2^-8); k step_lo is rounded once
 //     (<= |k| 2^-96.2), the second difference of Fast2Sum once more where t
@@ -48,12 +54,11 @@
 //     out: < 2^-79.7 M.
 //   A and B: the table is 2^(j/128) within u^2/2 of it; sinh a and cosh a
 //     are sums of 2^(j/128) and 2^-2m 2^(-j/128) (exact in their high parts),
-//     within 2^-103 M; from m > 56 on, e^-a is left out (< 2^-113 M).
-// Relative to the result: cosh is at least (1 - rho) M / 2, which gives
-// 2^-67.87; sinh for k = 1 (the worst case) is at least A / 2 and M / 371.3,
-// which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly) the evaluation
-// of sinh r - r alone, 2^-69.5. exp, tanh_small and tanh_from_exp are
-// bounded where they are made. The bounds passed on are these rounded up,
+//     within 2^-103 M.
+// Relative to the result: sinh for k = 1 (the worst case) is at least A / 2
+// and M / 371.3, which gives 2^-66.57, and for k = 0 (A = 0, r = x exactly)
+// the evaluation of sinh r - r alone, 2^-69.5. exp, two_exponentials,
+// tanh_small and tanh_from_exp are bounded where they are made. The bounds passed on are these rounded up,
 // times 1 + 2^-50, which covers the bound's own rounding and
 // |result| <= |hi| (1 + 2^-52) / (1 - bound).
 //
@@ -348,13 +353,14 @@ constexpr Power2 tanh_table[129] = {
 };
 // clang-format on
 
-// The margins passed to decided_margin(): exp's is derived at exp_kernel.
+// The margins passed to decided_margin(): exp's is derived at exp_kernel,
+// pair_margin (cosh's, and sinh's from 1/4 on) at two_exponentials.
 // The others are the relative bounds (above and at tanh_from_exp) times
 // 1 + 2^-50 and then 1 + 2^-12 (rounded up), which covers decided_margin()'s
 // roundings of lo -+ margin (2^-53 (|lo| + margin), and |lo| <= 2^-52 |hi|
-// there); cosh's also times 1.0028, as it multiplies cosh a, not the result.
+// there).
 constexpr double exp_margin = 0x1.f2p-69;                 // > 2^-68.04 (exp_kernel)
-constexpr double cosh_error = 0x1.8219p-68;               // > 1.0028 2^-67.4
+constexpr double pair_margin = 0x1.576p-68;               // > 2^-67.584 (two_exponentials)
 constexpr double sinh_error = 0x1.8019p-67;               // > 2^-66.57
 constexpr double tanh_error = 0x1.7018p-66;               // > 2^-65.54
 constexpr double tanh_exp_error = 0x1.a01bp-68;           // > 2^-67.3
@@ -466,17 +472,9 @@ struct Hyperbolic {
 [[gnu::always_inline]] inline Hyperbolic hyperbolic_parts(int k)
 {
     Hyperbolic h;
-    h.m = k >> 7;
+    h.m = k >> 7;  // 0 for sinh below 1/4, but any m up to 56 would do
     const int j = k & 127;
     const Power2& up = power2[j];
-    if (h.m > 56) {
-        // e^-2a < 2^-113: left out.
-        h.s_hi = h.c_hi = up.hi;
-        h.s_lo = h.c_lo = up.lo;
-        h.s_head = h.c_head = up.head;
-        h.s_rest = h.c_rest = up.rest;
-        return h;
-    }
     const Power2& down = power2[(128 - j) & 127];
     const double scale = power_of_two(-2 * h.m - (j != 0 ? 1 : 0));
     const double v_hi = down.hi * scale, v_lo = down.lo * scale;
@@ -580,14 +578,108 @@ namespace {
 // The kernels of sinh, cosh and tanh take the operands of their fast steps
 // (2^-27 <= |x| <= 709 for sinh, |x| <= 709 for cosh, 2^-27 <= |x| <= 19.5
 // for tanh), which their callers have checked on the bits.
+// e^ax +- e^-ax for 0 <= ax <= 709 (sign +1 for cosh, -1 for sinh), in the
+// unit 2^m, which is cosh ax or sinh ax in the unit 2^(m-1) (the exponent
+// given): exp's kernel twice over, sharing the reduction and the
+// polynomials. With T = 2^(j/128) (j = k mod 128, m = floor(k/128)) and
+// W = 2^(j'/128), j' = -k mod 128, m' = floor(-k/128), so that
+// e^-a = 2^m' W and e^-a 2^-m = 2^(m'-m) W = s W (m' - m = -2m or -2m - 1):
+//   T e^rho  = [T_hi + T_head r_head] + [(T_lo + T_rest r_head) + T_hi (e + o)]
+//   W e^-rho = [W_hi - W_head r_head] + [(W_lo - W_rest r_head) + W_hi (e - o)]
+// with rho = r_head + d as in exp_kernel, e = cosh r - 1 (to r^6) and
+// o = d + (sinh r - r) (to r^5), so that e + o = d + (e^r - 1 - r) and
+// e - o = -d + (e^-r - 1 + r). Each first bracket is exact, as in
+// exp_kernel (W_hi - W_head r_head is a multiple of 2^-52 in [0.997, 1.995]
+// too), and so is its product with s (a power of two, at least 2^-200, so
+// that nothing meets a subnormal number); the first exact part is the
+// larger (for k = 0, T = W = 1 and r_head >= 0; for k > 0, T >= 2^(1/64) s W
+// and (1 - rho)/(1 + rho) > 0.9945), so their sum is exact by Fast2Sum.
+// From m = 100 on, s is held at 2^-200: then both the term made and the
+// term meant are below 2^-198 T.
+// The low parts of the two exponentials are summed before their products
+// with the series, as
+//   lo = [(T_lo +- W_lo) + (T_rest -+ W_rest) r_head] + [(A e + B o) + f]
+// for cosh (B e + A o for sinh), A = T_hi + W_hi and B = T_hi - W_hi
+// rounded, W's parts scaled by s, f the low part of the Fast2Sum.
+//   Errors, in units of T + W (u = 2^-53), for cosh and sinh alike: rho =
+// r_head + d within 2^-77.3 (exp_kernel; times e^rho <= 1.0028); the Taylor
+// remainders of e^+-rho -+ rho - 1, 2^-72.0, and P(r) - P(rho), 2^-70.51 (as
+// in exp_kernel); e (<= 2^-18.05): r^2 (u of it, as z/2 is exact) and the
+// sum, 2 2^-71.05, the term in z^2 below 2^-90; o (d + sinh r - r, <=
+// 2^-25.4; |d| <= 2^-25.65, sinh r - r <= 2^-28.2 made within 4 u, and the
+// sum): below 2^-77.8; the coefficients 1/n! rounded, 2^-81. A is T + W
+// within 2 u of it (its rounding and T_lo + W_lo left out), B is T - W
+// within 2 u (T + W): times e, 2 2^-71.05, times o, 2^-77.4; the products,
+// 2^-71.05 and 2^-78.4; their sum (<= 2^-18.04), 2^-71.04. The first
+// bracket (the rest of T and W times r_head, below 2^-34.5): 3 2^-87.5.
+// The sum with f (|f| <= 2^-52 (T + W), the hi part below 4, T + W >= 1),
+// 2^-71.04; the last (|lo| <= 2^-18.03), 2^-71.03. s held at 2^-200:
+// 2^-198. In all 2^-67.72 (T + W).
+//   decided_margin() asks for that plus 2^-53 |lo| <= 2^-71.03 (T + W), over
+// 1 - 2^-53: 2^-67.584 (T + W). pair_margin is that times 1 + 2^-50, which
+// covers its product with A (at least (T + W)(1 - 2^-52)). For cosh the
+// result T e^rho + W e^-rho is at least (T + W)(1 - 0.0028): the margin is
+// 2^-67.58 of it. For sinh from 1/4 on (e^-2x <= 0.61) T e^rho - W e^-rho
+// is at least (T + W) tanh x (1 - 0.0028) >= (T + W) / 4.1: 2^-65.54 of it.
+template <int sign>
+[[gnu::always_inline]] inline void two_exponentials(double ax, FastResult& f)
+{
+    // k as in exp_kernel; 0 <= k < 2^17, so -k >> 7 is floor(-k/128).
+    constexpr double shift = 0x1.8p52;
+    const double shifted = ax * inv_step + shift;
+    const double kd = shifted - shift;
+    const std::uint32_t k_bits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+    const int k = static_cast<std::int32_t>(k_bits);
+    const int m = k >> 7;
+    const Power2& up = power2[k & 127];
+    const Power2& down = power2[(-k) & 127];
+    int scale_exponent = ((-k) >> 7) - m;
+    scale_exponent = scale_exponent < -200 ? -200 : scale_exponent;
+    const double scale = power_of_two(scale_exponent);
+    const double t = ax - kd * step_hi;
+    const double p = kd * step_lo;
+    const double r = t - p;
+    constexpr double head_shift = 0x1.8p25;  // its unit is 2^-27
+    const double r_head = (t + head_shift) - head_shift;
+    const double d = (t - r_head) - p;
+    const double z = r * r;
+    const double even = z * 0.5 + (z * z) * (c4 + z * c6);
+    const double odd = d + (r * z) * (c3 + z * c5);
+    // The W parts scaled (exactly), so that the low parts of the two
+    // exponentials are summed before their products: A = T + s W and
+    // B = T - s W multiply e and o.
+    const double w_hi = down.hi * scale, w_head = down.head * scale;
+    const double w_lo = down.lo * scale, w_rest = down.rest * scale;
+    const double a = up.hi + w_hi, b = up.hi - w_hi;
+    const double up_hi = up.hi + up.head * r_head;
+    const double down_hi = w_hi - w_head * r_head;
+    double e;
+    fast_two_sum(up_hi, sign * down_hi, f.hi, e);
+    const double tables = (up.lo + sign * w_lo) + (up.rest - sign * w_rest) * r_head;
+    const double series = sign > 0 ? a * even + b * odd : b * even + a * odd;
+    f.lo = tables + (series + e);
+    // From the table, known early, so that the bound is ready with the
+    // result.
+    f.bound = a * pair_margin;
+    f.exponent = m - 1;
+}
+
+// sinh from 1/4 on takes two_exponentials (below it, where e^-x cancels
+// more of e^x, the sum rule, with sinh a and cosh a as one double-double
+// each): the margin there bounds the error of e^x - e^-x as of e^x + e^-x,
+// and is at most 4.1 times 2^-67.58 of the result.
 [[gnu::always_inline]] inline void sinh_kernel(double x, FastResult& f)
 {
     const double ax = __builtin_fabs(x);
-    const Reduced q = reduce(ax);
-    const Hyperbolic h = hyperbolic_parts(q.k);
-    combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, f.hi, f.lo);
-    f.bound = f.hi * sinh_error;
-    f.exponent = h.m - 1;
+    if (ax >= 0.25) {
+        two_exponentials<-1>(ax, f);
+    } else {
+        const Reduced q = reduce(ax);
+        const Hyperbolic h = hyperbolic_parts(q.k);
+        combine(h.s_hi, h.s_lo, h.c_hi, h.c_head, h.c_rest, q, f.hi, f.lo);
+        f.bound = f.hi * sinh_error;
+        f.exponent = h.m - 1;
+    }
     if (x < 0) {
         f.hi = -f.hi;
         f.lo = -f.lo;
@@ -596,14 +688,7 @@ namespace {
 
 [[gnu::always_inline]] inline void cosh_kernel(double x, FastResult& f)
 {
-    const double ax = __builtin_fabs(x);
-    const Reduced q = reduce(ax);
-    const Hyperbolic h = hyperbolic_parts(q.k);
-    combine(h.c_hi, h.c_lo, h.s_hi, h.s_head, h.s_rest, q, f.hi, f.lo);
-    // cosh x <= cosh a (cosh rho + rho) <= 1.0028 cosh a: from cosh a, known
-    // early, so that the bound is ready with the result.
-    f.bound = h.c_hi * cosh_error;
-    f.exponent = h.m - 1;
+    two_exponentials<1>(__builtin_fabs(x), f);
 }
 
 // tanh x for 2^-27 <= x < 1, from t = tanh a (tanh_table), a = k/128 the
@@ -790,11 +875,15 @@ double exp(double x)
     return accurate_exp(x);
 }
 
-// Special cases, in the order decided:
+namespace {
+
+// sinh's operands outside 2^-27 <= |x| <= 709. Special cases, in the order
+// decided:
 //   NaN: passed on quiet;  +-inf: +-inf;  +-0: +-0;
 //   |x| > the double below 1025 ln2: overflow with the sign of x;
 //   |x| < 2^-27 (not zero): x nudged away from zero (nudged()).
-double sinh(double x)
+// The rest, 709 < |x| < 1025 ln2, goes to the slow step.
+[[gnu::noinline]] double sinh_beyond(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits || ax == 0)
@@ -803,9 +892,21 @@ double sinh(double x)
         return overflow(x < 0);
     if (ax < bits(0x1p-27))
         return nudged(x, true);
-    FastResult f;
-    double result;
-    if (ax <= bits(709.0) && fast_step_usable()) {
+    return accurate_sinh(x);
+}
+
+}  // namespace
+
+double sinh(double x)
+{
+    // 2^-27 <= |x| <= 709, the fast step's operands, in one test; the rest
+    // after it.
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax - bits(0x1p-27) > bits(709.0) - bits(0x1p-27))
+        return sinh_beyond(x);
+    if (fast_step_usable()) {
+        FastResult f;
+        double result;
         sinh_kernel(x, f);
         if (fast_result(f, result))
             return result;
@@ -813,13 +914,17 @@ double sinh(double x)
     return accurate_sinh(x);
 }
 
-// Special cases, in the order decided:
+namespace {
+
+// cosh's operands outside 2^-27 <= |x| <= 709. Special cases, in the order
+// decided:
 //   NaN: passed on quiet;  +-inf: +inf;
 //   |x| > the double below 1025 ln2: overflow;
 //   x = +-0: 1 exactly;
 //   |x| < 2^-27: cosh x - 1 = x^2/2 + ... lies in (0, 2^-55), so the result
 //     rounds as 1 + 2^-60 does.
-double cosh(double x)
+// The rest, 709 < |x| < 1025 ln2, goes to the slow step.
+[[gnu::noinline]] double cosh_beyond(double x)
 {
     const std::uint64_t ax = magnitude_bits(x);
     if (ax >= infinity_bits)
@@ -830,9 +935,21 @@ double cosh(double x)
         return 1.0;
     if (ax < bits(0x1p-27))
         return one_operand + 0x1p-60;
-    FastResult f;
-    double result;
-    if (ax <= bits(709.0) && fast_step_usable()) {
+    return accurate_cosh(x);
+}
+
+}  // namespace
+
+double cosh(double x)
+{
+    // 2^-27 <= |x| <= 709, the fast step's operands, in one test; the rest
+    // after it.
+    const std::uint64_t ax = magnitude_bits(x);
+    if (ax - bits(0x1p-27) > bits(709.0) - bits(0x1p-27))
+        return cosh_beyond(x);
+    if (fast_step_usable()) {
+        FastResult f;
+        double result;
         cosh_kernel(x, f);
         if (fast_result(f, result))
             return result;

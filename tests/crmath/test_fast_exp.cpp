@@ -183,10 +183,15 @@ const Range ranges[] = {
     {"sinh", -709.0, 709.0, false},
     {"sinh", -0.05, 0.05, false},     // cancellation in sinh a + cosh a sinh r
     {"sinh", 0x1p-27, 0x1p-7, true},  // k = 0 and k = 1
-    {"sinh", 36.0, 44.0, false},      // e^-a left out from m = 57 on
+    {"sinh", 0.2, 0.3, false},        // from the sum rule to e^x - e^-x at 1/4
+    {"sinh", 0.25, 1.5, false},       // e^-x large beside e^x: m = 0 and 1
+    {"sinh", 66.0, 72.0, false},      // e^-2x held at 2^-200 from m = 100 on
+    {"sinh", 705.0, 709.0, false},    // m up to 1022
     {"cosh", -709.0, 709.0, false},
     {"cosh", 0x1p-27, 0x1p-7, true},
-    {"cosh", 36.0, 44.0, false},
+    {"cosh", 0.3, 1.5, false},        // e^-x large beside e^x: m = 0 and 1
+    {"cosh", 66.0, 72.0, false},      // e^-2x held at 2^-200 from m = 100 on
+    {"cosh", 705.0, 709.0, false},    // m up to 1022
     {"tanh", -19.5, 19.5, false},
     {"tanh", -0.05, 0.05, false},
     {"tanh", 0x1p-27, 0x1p-7, true},
