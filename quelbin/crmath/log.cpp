@@ -46,7 +46,8 @@
 //   E2  the coefficients rounded to doubles    <= 2^-74.41, counted as 2^-74
 //   E3  forming the cubic part: in lead (below rho^2 (1/3 + rho/4) |r|)
 //       r^2, r^3, a4 r, the sum with a3 and the product, 4.0033 u of it;
-//       in tail (below rho^4/4.99 |r|) at most eight roundings
+//       in tail (below rho^4/4.99 |r|) below 9 u of it (eight roundings,
+//       those of p_high relative to its sums, a little above 0.199)
 //                                                           <= 2^-71.41
 // and, relative to |log x|:
 //   E4  away from 1, low (exact near 1): t_lo and ln2_lo (within 2^-97

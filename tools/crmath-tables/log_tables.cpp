@@ -127,7 +127,7 @@ void margins(double rho_d, double kappa_d, double& log_margin, double& log10_mar
     mpfr_add_ui(t.v, p.v, 1, MPFR_RNDN);
     mpfr_mul(lead_rel.v, lead_rel.v, t.v, MPFR_RNDN);
     mpfr_sub_ui(lead_rel.v, lead_rel.v, 1, MPFR_RNDN);
-    mpfr_pow_ui(tail_rel.v, one_u.v, 8, MPFR_RNDN);
+    mpfr_pow_ui(tail_rel.v, one_u.v, 9, MPFR_RNDN);
     mpfr_sub_ui(tail_rel.v, tail_rel.v, 1, MPFR_RNDN);
     // |lead| <= rho^2 (1/3 + rho/4) |r|, |tail| <= rho^4 (1/5 + rho/6 + rho^2/7) |r| < rho^4/4.99 |r|
     mpfr_sqr(lead.v, rho.v, MPFR_RNDN);
