@@ -32,34 +32,46 @@
 // and j = 512, where e log 2 and log c_j cancel exactly) v_hi holds r less
 // the multiple of 2^-61 below r^2/2 and low the rest of r^2/2, both exact
 // (r is then a multiple of 2^-53). The cubic part r^3 p(r) is evaluated
-// in doubles, its leading term r^3/3 added to v_hi by Fast2Sum. log10 x is
-// (hi + lo) (1/ln 10 as hi + lo), by Dekker's product.
+// in doubles, as lead + tail, lead = r^3 (1/3 - r/4) and tail = r^5 (the
+// rest of p), a short chain; hi is v_hi and lo = (lead + low) + tail, which
+// is not normalised: decided_margin() takes the two as they are, with no
+// Fast2Sum between. log10 x is (hi + lo) (1/ln 10 as hi + lo), by Dekker's
+// product.
 //
 // Error bound. Let u = 2^-53. The table generator checks that where
-// a_hi != 0 |r| <= kappa |log x| with kappa = 0x1.7fap+1, and |log x| >=
+// a_hi != 0 |r| <= kappa |log x| with kappa = 0x1.7fbp+1, and |log x| >=
 // 2^-11; where a_hi = 0, log x = log(1 + r) and |r| <= (1 + 2^-10)|log x|.
 // The errors, relative to |r|:
 //   E1  the Taylor remainder, at most rho^7/8 / (1 - rho)   <= 2^-68.90
-//   E2  the coefficients rounded to doubles                 <= 2^-74.41
-//   E3  forming r^3 p(r): three roundings in r^3/3, those of the rest
-//       (below 2^-9 of them): 1.003 u rho^2                 <= 2^-71.82
+//   E2  the coefficients rounded to doubles    <= 2^-74.41, counted as 2^-74
+//   E3  forming the cubic part: in lead (below rho^2 (1/3 + rho/4) |r|)
+//       r^2, r^3, a4 r, the sum with a3 and the product, 4.0033 u of it;
+//       in tail (below rho^4/4.99 |r|) below 9 u of it (eight roundings,
+//       those of p_high relative to its sums, a little above 0.199)
+//                                                           <= 2^-71.41
 // and, relative to |log x|:
 //   E4  away from 1, low (exact near 1): t_lo and ln2_lo (within 2^-97
 //       and 2^-97 |e| of their values), the bits of r^2/2 below 2^-96 left
-//       out, and the rounding of low (|low| < 2^-41 + 2^-44 |e|)
-//                                                           <= 2^-83.5
-//   E5  the rest of the cubic part (below kappa rho^3/4 1.01 |log x|) and
-//       low summed: u (kappa rho^3/4 1.01 + 2^-30)          <= 2^-81.17
-//   E6  the final sum in lo, below 2^-28.17 |log x|         <= 2^-81.17
+//       out, and the rounding of low (|low| < 2^-41 + 2^-44 |e|, at most
+//       2^-29.8 |log x|; near 1 low is below 2^-61 and r^2/2, at most
+//       2^-31 |log x|)                         <= 2^-83.5, counted as 2^-83
+//   E5  the two sums in lo: u (|lead| + |low|) + u |lo|, with |lead| <=
+//       kappa rho^2 (1/3 + rho/4) |log x| (1 + 5u)          <= 2^-70.83
 // In all
-//     |hi + lo - log x| <= (kappa (E1 + E2 + E3) + E4 + E5 + E6) |log x|
-//                       <= 0x1.d79p-68 |log x|.
-// The cubic part and lo are below 2^-18 |log x|, so |log x| <= |v_hi|
-// (1 + 2^-17): the bound passed on is 2^-67 |v_hi|, which covers it and its
-// own rounding. |lo| <= 2^-28 |hi|, which decided() needs. For log10 the
-// product adds at most 2^-75 |log10 x| (roundings in the Dekker sums, the
-// terms hi i_lo and lo i_hi, the term lo i_lo left out), and the bound is
-// 2^-67 |v_hi| 0x1.bdp-2 (0x1.bdp-2 > 1/ln 10).
+//     |hi + lo - log x| <= (kappa (E1 + E2 + E3) + E4 + E5) |log x|
+//                       <= 2^-66.95 |log x|
+// (tools/crmath-tables/log_tables.cpp adds these up, and checks the margins
+// below against them). lo and its error are below lambda = 2^-18.83
+// |log x|, so |log x| <= |v_hi| / (1 - lambda). decided_margin() asks for a
+// margin of at least (bound + u |lo|) / (1 - u); with the product |v_hi|
+// margin rounded, log_margin must be at least (2^-66.95 + u lambda) /
+// ((1 - u)^2 (1 - lambda)) = 0x1.1136p-67: it is 0x1.12p-67. For log10 the
+// product adds, relative to |log10 x|, u |lo| three times (lo i_hi, its sum
+// with hi i_lo, the sum into p_lo) and at most 2^-75 for the rest
+// (roundings in the Dekker sums, hi i_lo, the term lo i_lo left out):
+// 2^-66.81 in all, and the margin, times |v_hi|, must be at least
+// 0x1.059ep-68 (1/ln 10 taken into it): log10_margin is 0x1.3p-67 0x1.bdp-2
+// = 0x1.084p-68 or more (0x1.bdp-2 > 1/ln 10).
 //
 // Tables made by tools/crmath-tables/log_tables.cpp (MPFR); it checks the
 // properties above and prints rho, kappa and the smallest |log x|.
@@ -608,6 +620,22 @@ constexpr Entry table[513] = {
     {512, -2305843009213693952, 3048493539143, 4355903384171416},
 };
 
+// The table by columns, so that each load takes j as its index, scaled by 8
+// in the address, with no product of j by an entry's size first.
+struct Columns {
+    std::int64_t c[513], c_less_one[513], t_hi[513], t_lo[513];
+};
+constexpr Columns columns = [] {
+    Columns k{};
+    for (int j = 0; j <= 512; ++j) {
+        k.c[j] = table[j].c;
+        k.c_less_one[j] = table[j].c_less_one;
+        k.t_hi[j] = table[j].t_hi;
+        k.t_lo[j] = table[j].t_lo;
+    }
+    return k;
+}();
+
 // A zero that the compiler cannot see, so that the pole and the domain
 // error raise their flags when the routine runs.
 double run_time_zero()
@@ -668,25 +696,25 @@ inline void square(std::int64_t a, u64& high, u64& low)
 #endif
 }
 
-// hi + lo approximates log(2^e (1 + fraction 2^-52)), |lo| <= 2^-28 |hi|;
-// scale is |v_hi|, of which the error is at most 2^-67 (see the comment at
-// the top).
+// hi + lo approximates log(2^e (1 + fraction 2^-52)), not normalised,
+// |lo| <= 2^-18 |hi|; scale is |v_hi|, and log_margin times it the margin
+// that decided_margin() asks for with hi and lo (see the comment at the
+// top).
 inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, double& scale)
 {
     using i64 = std::int64_t;
     const unsigned j = unsigned((fraction + (u64(1) << 42)) >> 43);
-    const Entry& t = table[j];
 
     // The exact part, e log 2 - log c + r - r^2/2, in integers. In units of
     // 2^-62, r = m c - 1 (one product, below 2^63, and one sum), and
     // r - r^2/2 = u - rest 2^-125 where u is r less the multiple of 2^-61
     // below r^2/2 and rest < 2^64; both r and u below 2^53 units. In units
     // of 2^-42, a_hi = e ln2_hi + t_hi, below 2^52 units.
-    const i64 r_units = i64(fraction * u64(t.c)) + t.c_less_one;
+    const i64 r_units = i64(fraction * u64(columns.c[j])) + columns.c_less_one[j];
     u64 square_high, square_low;
     square(r_units, square_high, square_low);
     const i64 u_units = r_units - i64(square_high << 1);
-    const i64 a_units = e * ln2_hi + t.t_hi;
+    const i64 a_units = e * ln2_hi + columns.t_hi[j];
 
     // Away from 1, v_hi is a_hi + u's multiple of 2^-42, an exact sum below
     // 2^10, made in units of 2^-42; the small terms, in units of 2^-96 (the
@@ -699,29 +727,25 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, 
     if (a_units != 0) [[likely]] {
         const i64 u_tail = u_units & 0xfffff;
         v_hi = double(a_units + ((u_units - u_tail) >> 20)) * 0x1p-42;
-        low = double(e * ln2_lo + t.t_lo + (u_tail << 34) - i64(square_low >> 29)) * 0x1p-96;
+        low = double(e * ln2_lo + columns.t_lo[j] + (u_tail << 34) - i64(square_low >> 29)) * 0x1p-96;
     } else {
         v_hi = double(u_units) * 0x1p-62;
         low = double(-i64(square_low >> 11)) * 0x1p-114;
     }
 
-    // The cubic part, r^3/3 + r^4 (a4 + r (a5 + a6 r) + r^2 a7), evaluated
-    // in units of r (r_units, exact) with the powers of 2 in the
-    // coefficients, where they change no rounding (nothing comes near the
-    // subnormals). r^3/3 alone goes into hi, sooner; the rest, below
-    // 2^-30 |r|, joins low.
+    // The cubic part, r^3 (a3 + a4 r) + r^5 (a5 + a6 r + a7 r^2), each
+    // factor's terms side by side, evaluated in units of r (r_units, exact)
+    // with the powers of 2 in the coefficients, where they change no
+    // rounding (nothing comes near the subnormals). It joins low in lo,
+    // r^3 (a3 + a4 r) first, which is ready first: hi is v_hi as it is, and
+    // decided_margin() takes the two unnormalised.
     const double r = double(r_units);
     const double s = r * r;
     const double s_r = s * r;
-    const double third = s_r * (a3 * 0x1p-186);
+    const double p_low = a3 * 0x1p-186 + (a4 * 0x1p-248) * r;
     const double p_high = (a5 * 0x1p-310 + (a6 * 0x1p-372) * r) + (a7 * 0x1p-434) * s;
-    const double rest_of_cubic = s_r * ((a4 * 0x1p-248) * r) + (s_r * s) * p_high;
-
-    // v_hi + third = hi + ((v_hi - hi) + third) exactly (Fast2Sum: third is
-    // below 2^-18 |v_hi|); the rest of the cubic part and low are summed
-    // with one rounding, and the whole with another.
-    hi = v_hi + third;
-    lo = ((v_hi - hi) + third) + (rest_of_cubic + low);
+    hi = v_hi;
+    lo = (s_r * p_low + low) + (s_r * s) * p_high;
     scale = __builtin_fabs(v_hi);
 }
 
@@ -739,9 +763,10 @@ inline void times_inv_ln10(double hi, double lo, double& p_hi, double& p_lo)
     p_lo = product_lo + (hi * inv_ln10_lo + lo * inv_ln10_hi);
 }
 
-// The error bounds, as multiples of |v_hi|.
-constexpr double log_error = 0x1p-67;
-constexpr double log10_error = 0x1p-67 * 0x1.bdp-2;
+// The margins decided_margin() takes, as multiples of |v_hi| (see the
+// comment at the top).
+constexpr double log_margin = 0x1.12p-67;
+constexpr double log10_margin = 0x1.3p-67 * 0x1.bdp-2;
 
 // 10^n for n = 0 to 22, by binary exponent (3.32 n rounded down, at most
 // 73): the bits of 10^n and n, or 0 where no power of ten has that exponent.
@@ -771,7 +796,7 @@ bool fast_log(double x, double& hi, double& lo, double& bound)
         return false;
     double scale;
     log_fast_step(e, fraction, hi, lo, scale);
-    bound = log_error * scale;
+    bound = log_margin * scale;
     return true;
 }
 
@@ -784,7 +809,7 @@ bool fast_log10(double x, double& hi, double& lo, double& bound)
     double log_hi, log_lo, scale;
     log_fast_step(e, fraction, log_hi, log_lo, scale);
     times_inv_ln10(log_hi, log_lo, hi, lo);
-    bound = log10_error * scale;
+    bound = log10_margin * scale;
     return true;
 }
 
@@ -802,7 +827,7 @@ double log(double x)
     if (fast_step_usable()) {
         double hi, lo, scale, result;
         log_fast_step(e, fraction, hi, lo, scale);
-        if (decided(hi, lo, log_error * scale, result))
+        if (decided_margin(hi, lo, log_margin * scale, result))
             return result;
     }
     return accurate_log(x);
@@ -822,7 +847,7 @@ double log10(double x)
         double log_hi, log_lo, scale, hi, lo, result;
         log_fast_step(e, fraction, log_hi, log_lo, scale);
         times_inv_ln10(log_hi, log_lo, hi, lo);
-        if (decided(hi, lo, log10_error * scale, result))
+        if (decided_margin(hi, lo, log10_margin * scale, result))
             return result;
     }
     return accurate_log10(x);

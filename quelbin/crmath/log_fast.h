@@ -7,9 +7,11 @@
 namespace quelbin::crmath {
 
 // For a finite x > 0 (subnormal or not), in rounding to nearest: hi + lo
-// approximates log(x), respectively log10(x), with an absolute error at most
-// bound, and |lo| <= 2^-28 |hi|; true. For any other x, false (those are
-// special cases that never reach a fast step).
+// approximates log(x), respectively log10(x), not normalised (|lo| <=
+// 2^-18 |hi|), and bound is the margin decided_margin() asks for with them:
+// the value lies between hi + (lo - bound) and hi + (lo + bound), those
+// sums rounded to nearest; true. For any other x, false (those are special
+// cases that never reach a fast step).
 bool fast_log(double x, double& hi, double& lo, double& bound);
 bool fast_log10(double x, double& hi, double& lo, double& bound);
 

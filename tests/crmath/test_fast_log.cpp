@@ -2,11 +2,12 @@
 // test_fast_log.cpp: the fast steps of log and log10 against MPFR, and the
 // two routines' special cases in every rounding mode.
 //
-// The error bound that each fast step claims is checked on random operands
-// over the whole range, near 1 (where the result is small and the bound has
+// The error margin that each fast step claims is checked on random operands
+// over the whole range, near 1 (where the result is small and the margin has
 // to be relative to it) and on the published hardest-to-round operands:
-// |hi + lo - f(x)| <= bound, f(x) from MPFR at 320 bits, so that its own
-// error (2^-319 of f(x)) is far below any bound the steps give. Where a fast
+// f(x) lies between hi + (lo - margin) and hi + (lo + margin), those sums
+// rounded to nearest, f(x) from MPFR at 320 bits, so that its own error
+// (2^-319 of f(x)) is far below any margin the steps give. Where a fast
 // step's result is decided, it must be MPFR's rounding to nearest, and the
 // routine must return it. The slow step is not tested here.
 #include <gtest/gtest.h>
@@ -45,9 +46,10 @@ const Function functions[] = {
     {"log10", cr::fast_log10, cr::log10, mpfr_log10},
 };
 
-// Checks the fast step of f at x (a finite x > 0): the bound, decided's
-// condition on it, and a decided result. Returns a description of the first
-// fault, or an empty string.
+// Checks the fast step of f at x (a finite x > 0): what decided_margin()
+// relies on, that f(x) lies between hi + (lo - bound) and hi + (lo + bound)
+// with those sums rounded to nearest as there, and a decided result.
+// Returns a description of the first fault, or an empty string.
 std::string check_fast(const Function& f, double x)
 {
     char where[96];
@@ -55,27 +57,35 @@ std::string check_fast(const Function& f, double x)
     double hi, lo, bound;
     if (!f.fast(x, hi, lo, bound))
         return std::string(where) + "the fast step refused the operand";
-    if (!(bound >= 0x1p-40 * std::fabs(lo)))
-        return std::string(where) + "lo too large for the bound";
+    if (!(std::fabs(lo) <= 0x1p-18 * std::fabs(hi)))
+        return std::string(where) + "lo not below 2^-18 of hi";
 
-    mpfr_t exact, error;
+    mpfr_t exact, end;
     mpfr_init2(exact, 320);
-    mpfr_init2(error, 320);
+    mpfr_init2(end, 320);
     mpfr_set_d(exact, x, MPFR_RNDN);
     f.exact(exact, exact, MPFR_RNDN);
-    // hi - exact, then + lo: each step rounds at 320 bits, a relative error
-    // below 2^-300 of |hi| at most, against bounds of 2^-70 |hi| or more.
-    mpfr_d_sub(error, hi, exact, MPFR_RNDN);
-    mpfr_add_d(error, error, lo, MPFR_RNDN);
-    mpfr_abs(error, error, MPFR_RNDN);
+    // hi plus a double is exact at 320 bits (|hi| < 2^10, and the double,
+    // unless zero, a multiple of an ulp of lo or bound, above 2^-200 |hi|);
+    // f(x) is within 2^-319 of itself there, far below the margin.
+    const volatile double lo_read = lo, bound_read = bound;
+    const double below = lo_read - bound_read, above = lo_read + bound_read;
     std::string fault;
-    if (mpfr_cmp_d(error, bound) > 0) {
+    mpfr_set_d(end, hi, MPFR_RNDN);
+    mpfr_add_d(end, end, below, MPFR_RNDN);
+    const bool above_below = mpfr_cmp(end, exact) <= 0;
+    mpfr_set_d(end, hi, MPFR_RNDN);
+    mpfr_add_d(end, end, above, MPFR_RNDN);
+    if (!above_below || mpfr_cmp(exact, end) > 0) {
+        mpfr_set_d(end, hi, MPFR_RNDN);
+        mpfr_add_d(end, end, lo, MPFR_RNDN);
+        mpfr_sub(end, end, exact, MPFR_RNDN);
         char text[160];
-        mpfr_snprintf(text, sizeof text, "error %.6Ra exceeds the bound %a", error, bound);
+        mpfr_snprintf(text, sizeof text, "error %.6Ra outside the margin %a", end, bound);
         fault = std::string(where) + text;
     }
     double result;
-    if (fault.empty() && cr::decided(hi, lo, bound, result)) {
+    if (fault.empty() && cr::decided_margin(hi, lo, bound, result)) {
         const double nearest = mpfr_get_d(exact, MPFR_RNDN);
         char text[160];
         if (bits_of(result) != bits_of(nearest)) {
@@ -87,7 +97,7 @@ std::string check_fast(const Function& f, double x)
         }
     }
     mpfr_clear(exact);
-    mpfr_clear(error);
+    mpfr_clear(end);
     return fault;
 }
 

@@ -7,7 +7,9 @@
 //   g++ -std=c++20 -O2 tools/crmath-tables/log_tables.cpp -lmpfr -lgmp -o log_tables
 //   ./log_tables > log_table.inc
 // and paste the output into log.cpp in place of the old constants. It stops
-// with a message if a property fails.
+// with a message if a property fails, or if the margins log.cpp passes to
+// decided_margin() fall short of what its error bound, evaluated here from
+// this table's rho and kappa, asks for (both printed on stderr).
 //
 // The reduction: x = 2^e m with m in [1, 2); j = the nearest multiple of
 // 2^-9 to m - 1, in units of 2^-9 (0 to 512). Entry j holds c_j, a multiple
@@ -88,6 +90,106 @@ double min_log(int e, double lo, double hi)
     // Both ends on one side of 1 (checked below by the caller's choice of e),
     // so the logarithm is monotonic in between.
     return std::fmin(mpfr_get_d(a.v, MPFR_RNDD), mpfr_get_d(b.v, MPFR_RNDD));
+}
+
+// The error bound of the fast step (the comment at the top of log.cpp)
+// from rho and kappa as this table has them, and the margins it asks of
+// decided_margin(), as multiples of |v_hi|: for log, and for log10 (times
+// 1/ln 10). Evaluated at 256 bits, whose own errors (relative 2^-250) are
+// far below the gap between these and the constants log.cpp takes.
+void margins(double rho_d, double kappa_d, double& log_margin, double& log10_margin)
+{
+    // The terms are products and quotients of positive numbers; mpfr's
+    // arithmetic at this precision is all that is used.
+    Big u, rho(rho_d), kappa(kappa_d), t, a, b, e1, e3, e5, eps, lam, lead, tail, low, eps10;
+    mpfr_set_ui_2exp(u.v, 1, -53, MPFR_RNDN);
+    // E1 = rho^7 / 8 / (1 - rho)
+    mpfr_pow_ui(e1.v, rho.v, 7, MPFR_RNDN);
+    mpfr_div_ui(e1.v, e1.v, 8, MPFR_RNDN);
+    mpfr_ui_sub(t.v, 1, rho.v, MPFR_RNDN);
+    mpfr_div(e1.v, e1.v, t.v, MPFR_RNDN);
+    // E2 = 2^-74.41 < 2^-74 (the five coefficients rounded; counted as 2^-74)
+    Big e2;
+    mpfr_set_ui_2exp(e2.v, 1, -74, MPFR_RNDN);
+    // lead's relative error: (1 + u)^3 (1 + p) - 1, p = (u rho/4 + u (1/3 + rho/4)) / (1/3 - rho/4)
+    Big third, quarter_rho, p;
+    mpfr_set_ui(third.v, 1, MPFR_RNDN);
+    mpfr_div_ui(third.v, third.v, 3, MPFR_RNDN);
+    mpfr_div_ui(quarter_rho.v, rho.v, 4, MPFR_RNDN);
+    mpfr_add(a.v, third.v, quarter_rho.v, MPFR_RNDN);     // 1/3 + rho/4
+    mpfr_sub(b.v, third.v, quarter_rho.v, MPFR_RNDN);     // 1/3 - rho/4
+    mpfr_add(p.v, quarter_rho.v, a.v, MPFR_RNDN);
+    mpfr_mul(p.v, p.v, u.v, MPFR_RNDN);
+    mpfr_div(p.v, p.v, b.v, MPFR_RNDN);
+    Big one_u, lead_rel, tail_rel;
+    mpfr_add_ui(one_u.v, u.v, 1, MPFR_RNDN);
+    mpfr_pow_ui(lead_rel.v, one_u.v, 3, MPFR_RNDN);
+    mpfr_add_ui(t.v, p.v, 1, MPFR_RNDN);
+    mpfr_mul(lead_rel.v, lead_rel.v, t.v, MPFR_RNDN);
+    mpfr_sub_ui(lead_rel.v, lead_rel.v, 1, MPFR_RNDN);
+    mpfr_pow_ui(tail_rel.v, one_u.v, 9, MPFR_RNDN);
+    mpfr_sub_ui(tail_rel.v, tail_rel.v, 1, MPFR_RNDN);
+    // |lead| <= rho^2 (1/3 + rho/4) |r|, |tail| <= rho^4 (1/5 + rho/6 + rho^2/7) |r| < rho^4/4.99 |r|
+    mpfr_sqr(lead.v, rho.v, MPFR_RNDN);
+    mpfr_mul(lead.v, lead.v, a.v, MPFR_RNDN);
+    mpfr_pow_ui(tail.v, rho.v, 4, MPFR_RNDN);
+    mpfr_div_d(tail.v, tail.v, 4.99, MPFR_RNDN);
+    // E3 = lead_rel |lead| + tail_rel |tail|
+    mpfr_mul(e3.v, lead_rel.v, lead.v, MPFR_RNDN);
+    mpfr_mul(t.v, tail_rel.v, tail.v, MPFR_RNDN);
+    mpfr_add(e3.v, e3.v, t.v, MPFR_RNDN);
+    // Relative to |log x|: lead and tail times kappa (1 + their errors), low 2^-29.8 < 2^-29.79
+    mpfr_add_ui(t.v, lead_rel.v, 1, MPFR_RNDN);
+    mpfr_mul(lead.v, lead.v, t.v, MPFR_RNDN);
+    mpfr_mul(lead.v, lead.v, kappa.v, MPFR_RNDN);
+    mpfr_add_ui(t.v, tail_rel.v, 1, MPFR_RNDN);
+    mpfr_mul(tail.v, tail.v, t.v, MPFR_RNDN);
+    mpfr_mul(tail.v, tail.v, kappa.v, MPFR_RNDN);
+    mpfr_set_d(low.v, std::exp2(-29.79), MPFR_RNDN);
+    // E5 = u (lead + low) + u (lead + low + tail)(1 + u)
+    mpfr_add(a.v, lead.v, low.v, MPFR_RNDN);
+    mpfr_add(b.v, a.v, tail.v, MPFR_RNDN);
+    mpfr_mul(b.v, b.v, one_u.v, MPFR_RNDN);
+    mpfr_add(e5.v, a.v, b.v, MPFR_RNDN);
+    mpfr_mul(e5.v, e5.v, u.v, MPFR_RNDN);
+    // eps = kappa (E1 + E2 + E3) + E4 + E5, E4 = 2^-83.5 < 2^-83
+    mpfr_add(eps.v, e1.v, e2.v, MPFR_RNDN);
+    mpfr_add(eps.v, eps.v, e3.v, MPFR_RNDN);
+    mpfr_mul(eps.v, eps.v, kappa.v, MPFR_RNDN);
+    mpfr_set_ui_2exp(t.v, 1, -83, MPFR_RNDN);
+    mpfr_add(eps.v, eps.v, t.v, MPFR_RNDN);
+    mpfr_add(eps.v, eps.v, e5.v, MPFR_RNDN);
+    // lambda' = (lead + low + tail)(1 + u)^2 bounds |lo|; lambda = lambda' + eps bounds lo's value
+    Big lamp;
+    mpfr_mul(lamp.v, b.v, one_u.v, MPFR_RNDN);
+    mpfr_add(lam.v, lamp.v, eps.v, MPFR_RNDN);
+    // margin = (eps + u lambda') / ((1 - u)^2 (1 - lambda))
+    Big denominator, one_minus_u;
+    mpfr_ui_sub(one_minus_u.v, 1, u.v, MPFR_RNDN);
+    mpfr_sqr(denominator.v, one_minus_u.v, MPFR_RNDN);
+    mpfr_ui_sub(t.v, 1, lam.v, MPFR_RNDN);
+    mpfr_mul(denominator.v, denominator.v, t.v, MPFR_RNDN);
+    mpfr_mul(a.v, u.v, lamp.v, MPFR_RNDN);
+    mpfr_add(a.v, a.v, eps.v, MPFR_RNDN);
+    mpfr_div(a.v, a.v, denominator.v, MPFR_RNDN);
+    log_margin = mpfr_get_d(a.v, MPFR_RNDU);
+    // log10: eps10 = eps + 3 u lambda' (1 + u) + 2^-75; margin times 1/ln 10, u |lo| with (1 + 2u)
+    mpfr_mul_ui(t.v, lamp.v, 3, MPFR_RNDN);
+    mpfr_mul(t.v, t.v, u.v, MPFR_RNDN);
+    mpfr_mul(t.v, t.v, one_u.v, MPFR_RNDN);
+    mpfr_add(eps10.v, eps.v, t.v, MPFR_RNDN);
+    mpfr_set_ui_2exp(t.v, 1, -75, MPFR_RNDN);
+    mpfr_add(eps10.v, eps10.v, t.v, MPFR_RNDN);
+    mpfr_mul(a.v, u.v, lamp.v, MPFR_RNDN);
+    mpfr_mul_d(a.v, a.v, 1 + 0x1p-52, MPFR_RNDN);
+    mpfr_add(a.v, a.v, eps10.v, MPFR_RNDN);
+    mpfr_div(a.v, a.v, denominator.v, MPFR_RNDN);
+    Big ten(10.0);
+    mpfr_log(t.v, ten.v, MPFR_RNDN);
+    mpfr_div(a.v, a.v, t.v, MPFR_RNDN);
+    log10_margin = mpfr_get_d(a.v, MPFR_RNDU);
+    std::fprintf(stderr, "log_tables: error bound 2^%.3f |log x|, 2^%.3f |log10 x|\n",
+                 std::log2(mpfr_get_d(eps.v, MPFR_RNDU)), std::log2(mpfr_get_d(eps10.v, MPFR_RNDU)));
 }
 
 void print_double(double d) { std::printf("%a", d); }
@@ -180,6 +282,19 @@ int main()
             min_nonzero_log = std::fmin(min_nonzero_log, l);
         }
     }
+
+    // The bound in log.cpp is derived for these rho and kappa; the margins
+    // it takes must cover what they give.
+    if (max_r > 0x1.7fcp-10 || max_ratio > 0x1.7fbp+1)
+    {
+        std::fprintf(stderr, "rho %a, kappa %a\n", max_r, max_ratio);
+        fail("rho or kappa above the values log.cpp's bound assumes");
+    }
+    double log_margin, log10_margin;
+    margins(0x1.7fcp-10, 0x1.7fbp+1, log_margin, log10_margin);
+    std::fprintf(stderr, "log_tables: margins asked %a, %a |v_hi|\n", log_margin, log10_margin);
+    if (log_margin > 0x1.12p-67 || log10_margin > 0x1.3p-67 * 0x1.bdp-2)
+        fail("log.cpp's margins below what the error bound asks");
 
     std::printf("// Made by tools/crmath-tables/log_tables.cpp.\n");
     std::printf("// max |r| = %a, max |r| / |log x| where e ln2 + t_hi != 0: %a,\n", max_r, max_ratio);
