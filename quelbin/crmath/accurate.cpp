@@ -160,18 +160,18 @@ bool bits_all(const std::uint64_t (&m)[3], int low, int high, bool value)
 double round_wide(const Wide& v, int precision, int side = 0)
 {
     const int e = v.exponent - 1;   // 2^e <= |v| < 2^(e+1)
-    if (e > 1023)
-        return overflow(v.negative);
-    // The encoded of the result (53 but for a subnormal one, which has its
-    // last place at 2^-1074 and p <= 52 encoded, p <= 0 where |v| < 2^-1074),
-    // and shift, the encoded of v's 192 below the result's last place.
+    if (e > 1024)
+        return overflow(v.negative);   // (2^1024 itself is a boundary: see below)
+    // The bits of the result (53 but for a subnormal one, which has its
+    // last place at 2^-1074 and p <= 52 bits, p <= 0 where |v| < 2^-1074),
+    // and shift, the bits of v's 192 below the result's last place.
     const int p = e >= -1022 ? 53 : e + 1075;
     const int shift = 192 - p;
     const int error_bit = 192 - precision;   // the error is below 2^error_bit units
     // |v| in halves of the result's last place, truncated: the top
-    // 193 - shift <= 54 encoded of the fraction.
+    // 193 - shift <= 54 bits of the fraction.
     std::uint64_t halves = shift >= 193 ? 0 : v.m[0] >> (shift - 129);
-    // The encoded below the half: all zeros or all ones down to the error's
+    // The bits below the half: all zeros or all ones down to the error's
     // place mean that a boundary is within the error.
     const bool near_below = bits_all(v.m, error_bit + 1, shift - 2, false);
     const bool near_above = bits_all(v.m, error_bit + 1, shift - 2, true);
@@ -205,9 +205,9 @@ double round_wide(const Wide& v, int precision, int side = 0)
         encoded += static_cast<std::uint64_t>(e + 1022) << 52;
     if (encoded >= std::uint64_t{0x7FF} << 52)
         return overflow(v.negative);
-    // Tiny: below 2^-1022 before rounding, or a subnormal result (from an
-    // exact value just below 2^-1022 that v, at 2^-1022, stood for).
-    if (e < -1022 || encoded < std::uint64_t{1} << 52)
+    // Tiny: the exact value below 2^-1022 (before rounding), which is 2^53
+    // halves of the last place there, as the side places it.
+    if (e <= -1022 && halves < std::uint64_t{1} << 53)
         raise_underflow();
     raise_inexact();
     if (v.negative)

@@ -280,7 +280,7 @@ inline Wide divide(const Wide& a, const Wide& b) { return multiply(a, reciprocal
 
 // The square root of a > 0: Newton's iteration for 1 / sqrt(a),
 // y <- y (3 - a y^2) / 2, whose relative error e becomes about 1.5 e^2,
-// from a first approximation within 2^-15: four steps leave 2^-240 and the
+// from a first approximation within 2^-15: four steps leave 2^-230 and the
 // rounding of their multiplications, below 2^-187 in all; then
 // sqrt(a) = a y.
 inline Wide square_root(const Wide& a)
