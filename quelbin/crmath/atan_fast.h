@@ -18,10 +18,12 @@ void atan_kernel(double xh, double xl, double& hi, double& lo, double& bound);
 
 // The fast steps of atan(x) and atan2(y, x): false where the routine takes
 // the operand another way (special values, tiny or huge |x|, quotients
-// |y/x| beyond 2^+-59); otherwise hi + lo and bound as atan_kernel's,
-// relative to the routine's result. Round to nearest only.
-bool fast_atan(double x, double& hi, double& lo, double& bound);
-bool fast_atan2(double y, double x, double& hi, double& lo, double& bound);
+// |y/x| beyond 2^+-59); otherwise the routine's result as hi + lo, not
+// normalised (|lo| is below about 2^-15.5 of the reduced argument and 2^-50
+// of |hi|), and the margin that the routine passes to decided_margin():
+// |hi + lo - f| <= margin (1 - 2^-53) - 2^-53 |lo|. Round to nearest only.
+bool fast_atan(double x, double& hi, double& lo, double& margin);
+bool fast_atan2(double y, double x, double& hi, double& lo, double& margin);
 
 }  // namespace quelbin::crmath
 

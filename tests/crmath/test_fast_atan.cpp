@@ -45,7 +45,7 @@ struct Wide {
 };
 
 // |hi + lo - f| <= bound, with f given in 400 bits (its error, 2^-400 of
-// f, is far below the 2^-90 |hi| that every bound has).
+// f, is far below every bound).
 bool within_bound(const mpfr_t f, double hi, double lo, double bound)
 {
     Wide d;
@@ -53,6 +53,21 @@ bool within_bound(const mpfr_t f, double hi, double lo, double bound)
     mpfr_sub_d(d.v, d.v, lo, MPFR_RNDN);
     mpfr_abs(d.v, d.v, MPFR_RNDN);
     return mpfr_cmp_d(d.v, bound) <= 0;
+}
+
+// What a fast step's margin promises to decided_margin(): an error at most
+// margin (1 - 2^-53) - 2^-53 |lo| (exact in 400 bits), scaled by shrink.
+bool within_margin(const mpfr_t f, double hi, double lo, double margin, double shrink = 1.0)
+{
+    Wide d, allowed;
+    mpfr_sub_d(d.v, f, hi, MPFR_RNDN);
+    mpfr_sub_d(d.v, d.v, lo, MPFR_RNDN);
+    mpfr_abs(d.v, d.v, MPFR_RNDN);
+    mpfr_set_d(allowed.v, margin, MPFR_RNDN);
+    mpfr_mul_d(allowed.v, allowed.v, 1 - 0x1p-53, MPFR_RNDN);
+    mpfr_sub_d(allowed.v, allowed.v, 0x1p-53 * std::fabs(lo), MPFR_RNDN);
+    mpfr_mul_d(allowed.v, allowed.v, shrink, MPFR_RNDN);
+    return mpfr_cmp(d.v, allowed.v) <= 0;
 }
 
 // The double that MPFR rounds f to in mode rnd, with C's subnormals, and its
@@ -168,32 +183,32 @@ double random_double(std::mt19937_64& gen, int lo, int hi)
     return from_bits((gen() & 0x8000000000000000) | std::uint64_t(e + 1023) << 52 | m);
 }
 
-// Checks one operand (pair) of a fast step: the bound, and the decided
+// Checks one operand (pair) of a fast step: the margin, and the decided
 // result against MPFR's rounding to nearest.
 void check_atan(double x)
 {
-    double hi, lo, bound, result;
-    if (!cr::fast_atan(x, hi, lo, bound))
+    double hi, lo, margin, result;
+    if (!cr::fast_atan(x, hi, lo, margin))
         return;
     Wide f;
     wide_atan(f.v, x);
-    ASSERT_TRUE(within_bound(f.v, hi, lo, bound)) << std::hexfloat << "atan(" << x << "): " << hi
-                                                   << " + " << lo << ", bound " << bound;
-    if (cr::decided(hi, lo, bound, result)) {
+    ASSERT_TRUE(within_margin(f.v, hi, lo, margin)) << std::hexfloat << "atan(" << x << "): " << hi << " + "
+                                                     << lo << ", margin " << margin;
+    if (cr::decided_margin(hi, lo, margin, result)) {
         ASSERT_EQ(bits(result), bits(mpfr_atan_double(x, MPFR_RNDN).value)) << std::hexfloat << "atan(" << x << ")";
     }
 }
 
 void check_atan2(double y, double x)
 {
-    double hi, lo, bound, result;
-    if (!cr::fast_atan2(y, x, hi, lo, bound))
+    double hi, lo, margin, result;
+    if (!cr::fast_atan2(y, x, hi, lo, margin))
         return;
     Wide f;
     wide_atan2(f.v, y, x);
-    ASSERT_TRUE(within_bound(f.v, hi, lo, bound)) << std::hexfloat << "atan2(" << y << ", " << x << "): "
-                                                   << hi << " + " << lo << ", bound " << bound;
-    if (cr::decided(hi, lo, bound, result)) {
+    ASSERT_TRUE(within_margin(f.v, hi, lo, margin)) << std::hexfloat << "atan2(" << y << ", " << x << "): "
+                                                     << hi << " + " << lo << ", margin " << margin;
+    if (cr::decided_margin(hi, lo, margin, result)) {
         ASSERT_EQ(bits(result), bits(mpfr_atan2_double(y, x, MPFR_RNDN).value))
             << std::hexfloat << "atan2(" << y << ", " << x << ")";
     }
