@@ -33,6 +33,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "atan_fast.h"
 #include "crmath.h"
 #include "exact.h"
@@ -506,31 +510,27 @@ constexpr Atan atan_of_points[450] = {
     {0x1.901fb7eee715ep+0, -0x1.42519fe0633d7p-54},
 };
 
-// x with its bits masked, or with bits set: done where the value is, in
-// the processor's floating-point registers on SSE2 (through GCC's vector
-// types, which only x86 needs: a round trip through an integer register
-// there costs nine cycles, the operation itself one or two), elsewhere on
-// the integer bits. The same bits either way.
+// Bit operations, selects, minimum and maximum on doubles, done where the
+// values are: in the floating-point registers on SSE2 (where GCC would move
+// a double to an integer register and back for its bits, nine cycles, or
+// branch on a select, mispredicted on random operands), elsewhere on the
+// integer bits and by comparisons. The same results either way.
 #if defined(__SSE2__)
-typedef double two_doubles __attribute__((vector_size(16)));
-typedef std::uint64_t two_words __attribute__((vector_size(16)));
+inline __m128d words(std::uint64_t w) { return _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<long long>(w))); }
 
 inline double and_bits(double x, std::uint64_t mask)
 {
-    const two_doubles v = {x, 0.0};
-    const two_words m = {mask, 0};
-    return ((two_doubles)((two_words)v & m))[0];
+    return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), words(mask)));
 }
 
-inline double or_bits(double x, std::uint64_t set)
-{
-    const two_doubles v = {x, 0.0};
-    const two_words m = {set, 0};
-    return ((two_doubles)((two_words)v | m))[0];
-}
+inline double xor_bits(double x, double y) { return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(y))); }
+inline double min_of(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+inline double max_of(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(a), _mm_set_sd(b))); }
 #else
 inline double and_bits(double x, std::uint64_t mask) { return from_bits(bits(x) & mask); }
-inline double or_bits(double x, std::uint64_t set) { return from_bits(bits(x) | set); }
+inline double xor_bits(double x, double y) { return from_bits(bits(x) ^ bits(y)); }
+inline double min_of(double a, double b) { return a < b ? a : b; }
+inline double max_of(double a, double b) { return a < b ? b : a; }
 #endif
 
 // x with its low n bits cleared (a double of 53 - n significant bits;
@@ -542,12 +542,21 @@ inline double head(double x, int n) { return and_bits(x, ~((std::uint64_t{1} << 
 // significant bits, |t - b| <= 2^-6 of t's binade, so that t and b lie in
 // one binade or neighbouring ones within a factor 2, and t - b is exact by
 // Sterbenz's lemma) up to 2^7, and 2^7 from there on (the centres of the
-// buckets above it are larger). Floating-point operations and selects only.
+// buckets above it are larger).
+constexpr std::uint64_t centre_mask = ~((std::uint64_t{1} << 47) - 1), centre_bit = std::uint64_t{1} << 46;
+
 inline double point(double t)
 {
-    const double centre = or_bits(head(t, 47), std::uint64_t{1} << 46);
+#if defined(__SSE2__)
+    const __m128d tv = _mm_set_sd(t);
+    const __m128d centre = _mm_or_pd(_mm_and_pd(tv, words(centre_mask)), words(centre_bit));
+    const __m128d below_top = _mm_min_sd(centre, _mm_set_sd(0x1p7));
+    return _mm_cvtsd_f64(_mm_and_pd(below_top, _mm_cmpge_sd(tv, _mm_set_sd(0x1p-7))));
+#else
+    const double centre = from_bits((bits(t) & centre_mask) | centre_bit);
     const double below_top = centre < 0x1p7 ? centre : 0x1p7;
     return t < 0x1p-7 ? 0.0 : below_top;
+#endif
 }
 
 // atan of the point of t >= 0, read by t's key (the same buckets, clamped
@@ -635,19 +644,22 @@ constexpr double margin_of_q = 0x1.44p-66, margin_of_m = 0x1.78p-102;
 // c9 z)), two operations longer, whose products do not underflow for |qd|
 // down to 2^-250 (qd^7 would from 2^-146 on); the same roundings, the same
 // bound.
-template <bool with_low, bool tiny_q = false>
-[[gnu::always_inline]] inline void reduced_atan(double nh, double nl, double dh, double dl, double dq, double S,
-                                                double S_lo, double m_part, double& hi, double& lo, double& margin)
+template <bool with_low, bool tiny_q = false, typename Base>
+[[gnu::always_inline]] inline void reduced_atan(double nh, double nl, double dh1, double dl2, double dq, Base base,
+                                                double& hi, double& lo, double& margin)
 {
     const double qd = nh / dq, inv = 1.0 / dq;
     const double q26 = head(qd, 27);
-    const double dh1 = head(dh, 27), dl2 = (dh - dh1) + dl;
     const double r0 = (nh - q26 * dh1) - q26 * dl2;
     const double z = qd * qd, z2 = z * z, qz = qd * z;
+    const double w = inv * (1.0 - z);
     const double c = tiny_q ? qz * ((atan_c3 + z * atan_c5) + z2 * (atan_c7 + z * atan_c9))
                             : qz * (atan_c3 + z * atan_c5) + (qz * z2) * (atan_c7 + z * atan_c9);
-    const double w = inv * (1.0 - z);
-    double e1;
+    // The table's and the quadrant's parts only now, while the quotient is
+    // under way: made earlier, they would wait in registers that the chains
+    // above need.
+    double S, S_lo, m_part, e1;
+    base(S, S_lo, m_part);
     fast_two_sum(S, q26, hi, e1);
     double X = (S_lo + e1) - z * (q26 - qd);
     if (with_low)
@@ -669,13 +681,17 @@ template <bool with_low, bool tiny_q = false>
 {
     const double t = __builtin_fabs(x);
     const double b = point(t);
-    const Atan& a = atan_of_point(t);
-    const double sign = __builtin_copysign(1.0, x);
     const double nh = x - __builtin_copysign(b, x);
     const double dq = 1.0 + b * t;
-    double dh, dl;
-    two_sum(1.0 + b * b, b * (t - b), dh, dl);
-    reduced_atan<false>(nh, 0.0, dh, dl, dq, sign * a.hi, sign * a.lo, margin_of_m * a.hi, hi, lo, margin);
+    const double P = 1.0 + b * b, Q = b * (t - b), dh1 = head(P + Q, 27);
+    const double dl2 = (max_of(P, Q) - dh1) + min_of(P, Q);
+    reduced_atan<false>(nh, 0.0, dh1, dl2, dq, [x, t](double& S, double& S_lo, double& m_part) {
+        const Atan& a = atan_of_point(t);
+        const double sign = __builtin_copysign(1.0, x);
+        S = sign * a.hi;
+        S_lo = sign * a.lo;
+        m_part = margin_of_m * a.hi;
+    }, hi, lo, margin);
 }
 
 }  // namespace
@@ -690,14 +706,19 @@ void atan_kernel(double xh, double xl, double& hi, double& lo, double& bound)
     const bool negative = xh < 0;
     const double t = __builtin_fabs(xh), tl = negative ? -xl : xl;
     const double b = point(t);
-    const Atan& a = atan_of_point(t);
     double nh0, nl0, nh, nl1, dh, e;
     two_sum(t, -b, nh0, nl0);
     two_sum(nh0, tl, nh, nl1);
     two_sum(1.0 + b * b, b * nh0, dh, e);
     const double dl = e + (b * nl0 + b * tl);
     double h, l, margin;
-    reduced_atan<true, true>(nh, nl0 + nl1, dh, dl, dh + dl, a.hi, a.lo, margin_of_m * a.hi, h, l, margin);
+    const double dh1 = head(dh, 27);
+    reduced_atan<true, true>(nh, nl0 + nl1, dh1, (dh - dh1) + dl, dh + dl, [t](double& S, double& S_lo, double& m_part) {
+        const Atan& a = atan_of_point(t);
+        S = a.hi;
+        S_lo = a.lo;
+        m_part = margin_of_m * a.hi;
+    }, h, l, margin);
     fast_two_sum(h, l, hi, lo);
     bound = margin + 0x1p-90 * __builtin_fabs(hi);
     if (negative) {
@@ -781,7 +802,7 @@ constexpr Quadrant quadrants[8] = {
                                               double& lo, double& margin)
 {
     const double abs_x = __builtin_fabs(x), abs_y = __builtin_fabs(y);
-    double n = abs_y < abs_x ? abs_y : abs_x, d = abs_y < abs_x ? abs_x : abs_y;
+    double n = min_of(abs_y, abs_x), d = max_of(abs_y, abs_x);
     if (d < 0x1p-300) {
         n *= 0x1p600;
         d *= 0x1p600;
@@ -792,18 +813,23 @@ constexpr Quadrant quadrants[8] = {
     const Quadrant& k = quadrants[4 * (bits(y) >> 63) + 2 * (ay > ax) + (bits(x) >> 63)];
     const double v = n / d;
     const double b = point(v);
-    const Atan& a = atan_of_point(v);
     const double d1 = head(d, 7), n1 = head(n, 7);
-    const double sn = k.sign * n, sd1 = k.sign * d1, sd2 = k.sign * (d - d1);
-    double nh, nl, dh, e;
-    two_sum(sn - b * sd1, -(b * sd2), nh, nl);
+    double nh, nl;
+    two_sum(n - b * d1, -(b * (d - d1)), nh, nl);
     const double dq = d + b * n;
-    two_sum(d, b * n1, dh, e);
-    const double dl = e + b * (n - n1);
-    double S, s_lo;
-    fast_two_sum(k.k_hi, k.sign * a.hi, S, s_lo);
-    reduced_atan<true>(nh, nl, dh, dl, dq, S, (s_lo + k.k_lo) + k.sign * a.lo,
-                       margin_of_m * (__builtin_fabs(k.k_hi) + a.hi), hi, lo, margin);
+    const double bn1 = b * n1, dh1 = head(d + bn1, 27);
+    const double dl2 = ((max_of(d, bn1) - dh1) + min_of(d, bn1)) + b * (n - n1);
+    // The quadrant's sign on the denominator's three forms (the numerator
+    // comes later), by its bit.
+    const double sign_bit_of_k = and_bits(k.sign, sign_bit);
+    reduced_atan<true>(nh, nl, xor_bits(dh1, sign_bit_of_k), xor_bits(dl2, sign_bit_of_k),
+                       xor_bits(dq, sign_bit_of_k), [&k, v](double& S, double& S_lo, double& m_part) {
+        const Atan& a = atan_of_point(v);
+        double s_lo;
+        fast_two_sum(k.k_hi, k.sign * a.hi, S, s_lo);
+        S_lo = (s_lo + k.k_lo) + k.sign * a.lo;
+        m_part = margin_of_m * (__builtin_fabs(k.k_hi) + a.hi);
+    }, hi, lo, margin);
 }
 
 bool fast_atan2(double y, double x, double& hi, double& lo, double& margin)
