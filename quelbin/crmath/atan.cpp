@@ -33,9 +33,6 @@
 #include <bit>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "atan_fast.h"
 #include "crmath.h"
@@ -511,26 +508,67 @@ constexpr Atan atan_of_points[450] = {
 };
 
 // Bit operations, selects, minimum and maximum on doubles, done where the
-// values are: in the floating-point registers on SSE2 (where GCC would move
-// a double to an integer register and back for its bits, nine cycles, or
-// branch on a select, mispredicted on random operands), elsewhere on the
-// integer bits and by comparisons. The same results either way.
-#if defined(__SSE2__)
-inline __m128d words(std::uint64_t w) { return _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<long long>(w))); }
-
+// values are. On x86 with SSE2 each is one instruction on the double's own
+// register, written as inline assembly: GCC would move a double to an
+// integer register and back for its bits (nine cycles), branch on a select
+// (mispredicted on random operands), and before a vector intrinsic on a
+// scalar clear the register's upper half (two cycles more on the chain).
+// Elsewhere they are made of the integer bits and comparisons. The same
+// results either way.
+#if defined(__SSE2__) && defined(__GNUC__)
 inline double and_bits(double x, std::uint64_t mask)
 {
-    return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), words(mask)));
+    const double m = from_bits(mask);
+    asm("andpd %1, %0" : "+x"(x) : "x"(m));
+    return x;
 }
 
-inline double xor_bits(double x, double y) { return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(y))); }
-inline double min_of(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(a), _mm_set_sd(b))); }
-inline double max_of(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+inline double or_bits(double x, std::uint64_t set)
+{
+    const double m = from_bits(set);
+    asm("orpd %1, %0" : "+x"(x) : "x"(m));
+    return x;
+}
+
+inline double xor_bits(double x, double y)
+{
+    asm("xorpd %1, %0" : "+x"(x) : "x"(y));
+    return x;
+}
+
+inline double min_of(double a, double b)
+{
+    asm("minsd %1, %0" : "+x"(a) : "xm"(b));
+    return a;
+}
+
+inline double max_of(double a, double b)
+{
+    asm("maxsd %1, %0" : "+x"(a) : "xm"(b));
+    return a;
+}
+
+// All ones where a < b, else zeros, as a double's bits; and x's bits
+// and those of such a mask.
+inline double less_mask(double a, double b)
+{
+    asm("cmpltsd %1, %0" : "+x"(a) : "xm"(b));
+    return a;
+}
+
+inline double masked(double x, double mask)
+{
+    asm("andpd %1, %0" : "+x"(x) : "x"(mask));
+    return x;
+}
 #else
 inline double and_bits(double x, std::uint64_t mask) { return from_bits(bits(x) & mask); }
+inline double or_bits(double x, std::uint64_t set) { return from_bits(bits(x) | set); }
 inline double xor_bits(double x, double y) { return from_bits(bits(x) ^ bits(y)); }
 inline double min_of(double a, double b) { return a < b ? a : b; }
 inline double max_of(double a, double b) { return a < b ? b : a; }
+inline double less_mask(double a, double b) { return from_bits(a < b ? ~std::uint64_t{0} : 0); }
+inline double masked(double x, double mask) { return from_bits(bits(x) & bits(mask)); }
 #endif
 
 // x with its low n bits cleared (a double of 53 - n significant bits;
@@ -542,21 +580,15 @@ inline double head(double x, int n) { return and_bits(x, ~((std::uint64_t{1} << 
 // significant bits, |t - b| <= 2^-6 of t's binade, so that t and b lie in
 // one binade or neighbouring ones within a factor 2, and t - b is exact by
 // Sterbenz's lemma) up to 2^7, and 2^7 from there on (the centres of the
-// buckets above it are larger).
-constexpr std::uint64_t centre_mask = ~((std::uint64_t{1} << 47) - 1), centre_bit = std::uint64_t{1} << 46;
-
+// buckets above it are larger). For t <= 1 (atan2's quotients) the clamp
+// at 2^7 is left out.
+template <bool at_most_one = false>
 inline double point(double t)
 {
-#if defined(__SSE2__)
-    const __m128d tv = _mm_set_sd(t);
-    const __m128d centre = _mm_or_pd(_mm_and_pd(tv, words(centre_mask)), words(centre_bit));
-    const __m128d below_top = _mm_min_sd(centre, _mm_set_sd(0x1p7));
-    return _mm_cvtsd_f64(_mm_and_pd(below_top, _mm_cmpge_sd(tv, _mm_set_sd(0x1p-7))));
-#else
-    const double centre = from_bits((bits(t) & centre_mask) | centre_bit);
-    const double below_top = centre < 0x1p7 ? centre : 0x1p7;
-    return t < 0x1p-7 ? 0.0 : below_top;
-#endif
+    const double centre = or_bits(and_bits(t, ~((std::uint64_t{1} << 47) - 1)), std::uint64_t{1} << 46);
+    const double clamped = at_most_one ? centre : min_of(centre, 0x1p7);
+    // t < 2^-7 exactly where 2^-7 (1 - 2^-53) < t is false.
+    return masked(clamped, less_mask(0x1.fffffffffffffp-8, t));
 }
 
 // atan of the point of t >= 0, read by t's key (the same buckets, clamped
@@ -681,7 +713,7 @@ template <bool with_low, bool tiny_q = false, typename Base>
 {
     const double t = __builtin_fabs(x);
     const double b = point(t);
-    const double nh = x - __builtin_copysign(b, x);
+    const double nh = x - xor_bits(b, and_bits(x, sign_bit));
     const double dq = 1.0 + b * t;
     const double P = 1.0 + b * b, Q = b * (t - b), dh1 = head(P + Q, 27);
     const double dl2 = (max_of(P, Q) - dh1) + min_of(P, Q);
@@ -788,13 +820,13 @@ double atan(double x)
 // below 3u M: 2^-103.4 M, within margin_of_m.
 //
 // The multiple of pi/2 of each case, by 4 (y < 0) + 2 (|y| > |x|) + (x < 0):
-// the result is k + sign theta.
+// the result is k + sign theta, sign negative for an odd number of x < 0,
+// y < 0 and |y| > |x|.
 struct Quadrant {
-    double k_hi, k_lo, sign;
+    double k_hi, k_lo;
 };
-constexpr Quadrant quadrants[8] = {
-    {0.0, 0.0, 1.0},          {pi_hi, pi_lo, -1.0},     {pi_2_hi, pi_2_lo, -1.0},   {pi_2_hi, pi_2_lo, 1.0},
-    {-0.0, -0.0, -1.0},       {-pi_hi, -pi_lo, 1.0},    {-pi_2_hi, -pi_2_lo, 1.0},  {-pi_2_hi, -pi_2_lo, -1.0}};
+constexpr Quadrant quadrants[8] = {{0.0, 0.0},        {pi_hi, pi_lo},     {pi_2_hi, pi_2_lo},   {pi_2_hi, pi_2_lo},
+                                   {-0.0, -0.0},      {-pi_hi, -pi_lo},   {-pi_2_hi, -pi_2_lo}, {-pi_2_hi, -pi_2_lo}};
 
 // The fast step of atan2 for operands that pass atan2's checks; selects in
 // place of branches where random operands would mispredict.
@@ -811,23 +843,22 @@ constexpr Quadrant quadrants[8] = {
         d *= 0x1p-600;
     }
     const Quadrant& k = quadrants[4 * (bits(y) >> 63) + 2 * (ay > ax) + (bits(x) >> 63)];
+    // The sign as a sign bit, from the operands where they are: early, so
+    // that it costs the chain nothing on n and d.
+    const double sign = and_bits(xor_bits(xor_bits(x, y), less_mask(abs_x, abs_y)), sign_bit);
     const double v = n / d;
-    const double b = point(v);
-    const double d1 = head(d, 7), n1 = head(n, 7);
+    const double b = point<true>(v);
+    const double sn = xor_bits(n, sign), sd = xor_bits(d, sign), sd1 = head(sd, 7);
     double nh, nl;
-    two_sum(n - b * d1, -(b * (d - d1)), nh, nl);
+    two_sum(sn - b * sd1, -(b * (sd - sd1)), nh, nl);
     const double dq = d + b * n;
-    const double bn1 = b * n1, dh1 = head(d + bn1, 27);
+    const double n1 = head(n, 7), bn1 = b * n1, dh1 = head(d + bn1, 27);
     const double dl2 = ((max_of(d, bn1) - dh1) + min_of(d, bn1)) + b * (n - n1);
-    // The quadrant's sign on the denominator's three forms (the numerator
-    // comes later), by its bit.
-    const double sign_bit_of_k = and_bits(k.sign, sign_bit);
-    reduced_atan<true>(nh, nl, xor_bits(dh1, sign_bit_of_k), xor_bits(dl2, sign_bit_of_k),
-                       xor_bits(dq, sign_bit_of_k), [&k, v](double& S, double& S_lo, double& m_part) {
+    reduced_atan<true>(nh, nl, dh1, dl2, dq, [&k, v, sign](double& S, double& S_lo, double& m_part) {
         const Atan& a = atan_of_point(v);
         double s_lo;
-        fast_two_sum(k.k_hi, k.sign * a.hi, S, s_lo);
-        S_lo = (s_lo + k.k_lo) + k.sign * a.lo;
+        fast_two_sum(k.k_hi, xor_bits(a.hi, sign), S, s_lo);
+        S_lo = (s_lo + k.k_lo) + xor_bits(a.lo, sign);
         m_part = margin_of_m * (__builtin_fabs(k.k_hi) + a.hi);
     }, hi, lo, margin);
 }
