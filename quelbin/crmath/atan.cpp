@@ -613,23 +613,26 @@ double rounded(const double& hi, const double& lo, bool negative)
 }
 
 // The margins of decided_margin(), as the analysis below derives them.
-constexpr double margin_of_q = 0x1.44p-66, margin_of_m = 0x1.78p-102;
+constexpr double margin_of_q = 0x1.1ap-66, margin_of_m = 0x1.7ap-102;
 
 // Each fast step ends here: the reduced argument q = N / D, with N given as
-// nh + nl (N itself; nl = 0 where with_low is false) and D as dh + dl (to
-// 2^-98 of it) and as dq (within 3.01 u of it, u = 2^-53), and the sum
-// S + S_lo (exact) to which atan(q) is added: for atan S + S_lo = atan(b),
-// for atan2 k +- atan(b), k the quadrant's multiple of pi/2, whose sign the
-// numerator carries. M = |k| + atan(b) (the rounded parts are passed in
-// m_part = margin_of_m M). The result is hi + lo, not normalised, and
-// margin, as decided_margin() asks.
+// nh + nl (N itself, or within 2^-103 of it; nl = 0 where with_low is
+// false, |nl| <= 2.01 u |nh|), D as dh1 + dl2 (dh1 of 26 significant bits,
+// |dl2| <= 2^-24.99 D, within 2^-76.99 D) and as dq (within 3.01 u of it,
+// u = 2^-53), and the sum S + S_lo (exact) to which atan(q) is added: for
+// atan S + S_lo = atan(b), for atan2 k +- atan(b), k the quadrant's multiple
+// of pi/2, whose sign D carries. M = |k| + atan(b) (the rounded parts are
+// passed in m_part = margin_of_m M). The result is the double hi and three
+// small parts, X (below 3.03 u M + 2^-38.99 |q|), rho (below 2^-24.98 |q|)
+// and c (below 2^-15.58 |q|), and the margin m: the callers bracket the
+// result as hi + ((X -+ m) + rho) + c, the three sums rounded.
 //
 // Written for the speed of its chain of dependent operations: the quotient
 // qd = nh / dq (and 1/dq beside it) starts as soon as dq and nh are there;
 // from qd two chains run side by side, the polynomial (Estrin's scheme:
 // qd^3 (c3 + c5 z) + qd^7 (c7 + c9 z), z = qd^2) and the residual
-// r = nh - q26 (dh + dl), q26 = qd with its low 27 bits cleared; the sums
-// that need neither are made while they run.
+// r0 = nh - q26 D, q26 = qd with its low 27 bits cleared; the sums that need
+// neither, the margin among them, are made while they run.
 //
 // atan(q) = q26 + ql + c(q), ql = q - q26, c(q) = atan(q) - q, and c is
 // evaluated at qd and moved to q by its slope: c(q) = c(qd) - z (q - qd) +
@@ -639,7 +642,7 @@ constexpr double margin_of_q = 0x1.44p-66, margin_of_m = 0x1.78p-102;
 //
 // Error bound, absolute, as coefficients of |q| (|q| <= 2^-7 and
 // |qd| <= 2^-7) and of M:
-//  - qd: nh is N rounded at most (|nl| <= u |nh|), so |qd - q| <= 5.1 u |q|.
+//  - qd: nh is N within 2.01 u, so |qd - q| <= 6.1 u |q| <= 2^-50.4 |q|.
 //  - Taylor's remainder: the series of atan alternates with decreasing
 //    terms, so it is below |qd|^11/11 <= 2^-73.46 |qd| after q^9/9.
 //  - the coefficients are 1/3, 1/5, ... rounded to nearest: c3's error,
@@ -649,55 +652,80 @@ constexpr double margin_of_q = 0x1.44p-66, margin_of_m = 0x1.78p-102;
 //    the sum with qd^7 (c7 + c9 z) (2^-29.2 of it, with its own seven
 //    roundings) once: 5.0003 u of |qd|^3/3 (1 + 2^-13.1), 2^-66.26 |qd|.
 //  - the slope: |c'(xi) + z| <= 2^-27.99 between q and qd, and
-//    |q - qd| <= 2^-50.6 |q|: 2^-78.5 |q|; z (q26 - qd), below 2^-39 |q|,
+//    |q - qd| <= 2^-50.4 |q|: 2^-78.4 |q|; z (q26 - qd), below 2^-39 |q|,
 //    is rounded: 2^-92 |q|.
-//  - the residual: q26 dh1 (dh1 = dh's top 26 bits) is exact, and so is
-//    nh - q26 dh1 (Sterbenz: q26 dh1 is within 2^-23.9 of nh); dl2 =
-//    (dh - dh1) + dl (below 2^-24.99 dh), q26 dl2 and r0 (below 2^-24.99
-//    |N|: |q - q26| < 2^-25 |qd| + 2^-50.6 |q|) are rounded once each:
-//    r0 = N - nl - q26 D within 2^-76.4 |N| (with D's own error, 2^-98).
-//    w is (1 - z)/D within 6.02 u (dq's 3.01 u, the division's, 1 - z's
-//    and the product's), and r0 w is rounded once: (r0 + nl) w is ql (1 - z)
-//    within 7.02 u of 2^-24.99 |q| plus 2^-76.4 |q|: 2^-74.59 |q|.
-//  - the sums: H + e1 = S + q26 is exact (|S| >= |q26| or S = 0). X, the
-//    sum of S_lo, e1, -z (q26 - qd) and nl w, rounds sums of at most
-//    4.01 u (M + |q|): 2^-102 M + 2^-90 |q| in all (the callers' own sums in
-//    S_lo are counted in margin_of_m). X + r0 w is below
-//    2^-24.98 |q| + 2^-50.9 M and rounded (2^-77.98 |q| + 2^-103.9 M), and
-//    lo = (X + r0 w) + c(qd), below 2^-15.579 |q| + 2^-50.9 M, once more:
-//    2^-68.579 |q| + 2^-103.9 M.
-// In all, the error is below 2^-65.77 |q| + 2^-101.4 M. decided_margin()
-// asks for that plus u |lo| <= 2^-68.579 |q| + 2^-103.9 M, over 1 - u:
-// 2^-65.62 |q| + 2^-101.2 M. margin is 0x1.44p-66 |qd| + 0x1.78p-102 M, the
-// constants that rounded up by 2^-40 (which covers |q| <= (1 + 2^-50.6) |qd|
-// and the margin's own three roundings).
+//  - the residual: q26 dh1 is exact (26 bits by 26), and so is
+//    nh - q26 dh1 (Sterbenz: q26 dh1 is within 2^-23.9 of nh); q26 dl2 and
+//    r0 (below 2^-24.99 |N|: |q - q26| < 2^-25 |qd| + 2^-50.4 |q|) are
+//    rounded once each: r0 = N - nl - q26 D within 2^-76.4 |N| with D's own
+//    error. w is (1 - z)/D within 6.02 u (dq's 3.01 u, the division's,
+//    1 - z's and the product's), and rho = r0 w is rounded once: rho + nl w
+//    is ql (1 - z) within 7.02 u of 2^-24.99 |q| plus 2^-76.4 |q|:
+//    2^-74.66 |q|.
+//  - X: H + e1 = S + q26 is exact (|S| >= |q26| or S = 0); X, the sum of
+//    S_lo, e1, -z (q26 - qd) and nl w, rounds sums of at most
+//    3.03 u M + 2^-38.99 |q|: 2^-102.8 M + 2^-90 |q| in all, and the
+//    callers' sums in S_lo and the tables' errors 2^-103.1 M.
+// So hi + X + rho + c is within b0 = 2^-66.11 |q| + 2^-102.1 M of the
+// result. The bracket's sums round X - m, (X - m) + rho and that + c, each
+// by at most u of it: with m = b0 + u (2 |X| + |rho| + |X + rho + c|) 1.01
+// over 1 - 3.01 u, hi + ((X - m) + rho) + c is at most hi + X + rho + c - b0
+// and the other end at least hi + X + rho + c + b0: the result lies
+// between them, and where both round to one double (to nearest, which is
+// monotonic), so does the result. That m is 2^-65.87 |q| + 2^-101.44 M;
+// margin is 0x1.1ap-66 |qd| + 0x1.7ap-102 M, the constants that rounded up
+// by 2^-40 (which covers |q| <= (1 + 2^-50.4) |qd| and the margin's own
+// three roundings).
 //
 // With tiny_q the polynomial is evaluated as qd^3 ((c3 + c5 z) + z^2 (c7 +
 // c9 z)), two operations longer, whose products do not underflow for |qd|
 // down to 2^-250 (qd^7 would from 2^-146 on); the same roundings, the same
 // bound.
+struct Parts {
+    double hi, X, rho, c, margin;
+};
+
 template <bool with_low, bool tiny_q = false, typename Base>
-[[gnu::always_inline]] inline void reduced_atan(double nh, double nl, double dh1, double dl2, double dq, Base base,
-                                                double& hi, double& lo, double& margin)
+[[gnu::always_inline]] inline Parts reduced_atan(double nh, double nl, double dh1, double dl2, double dq, Base base)
 {
     const double qd = nh / dq, inv = 1.0 / dq;
     const double q26 = head(qd, 27);
     const double r0 = (nh - q26 * dh1) - q26 * dl2;
     const double z = qd * qd, z2 = z * z, qz = qd * z;
     const double w = inv * (1.0 - z);
-    const double c = tiny_q ? qz * ((atan_c3 + z * atan_c5) + z2 * (atan_c7 + z * atan_c9))
-                            : qz * (atan_c3 + z * atan_c5) + (qz * z2) * (atan_c7 + z * atan_c9);
+    Parts p;
+    p.c = tiny_q ? qz * ((atan_c3 + z * atan_c5) + z2 * (atan_c7 + z * atan_c9))
+                 : qz * (atan_c3 + z * atan_c5) + (qz * z2) * (atan_c7 + z * atan_c9);
     // The table's and the quadrant's parts only now, while the quotient is
     // under way: made earlier, they would wait in registers that the chains
     // above need.
     double S, S_lo, m_part, e1;
     base(S, S_lo, m_part);
-    fast_two_sum(S, q26, hi, e1);
-    double X = (S_lo + e1) - z * (q26 - qd);
+    fast_two_sum(S, q26, p.hi, e1);
+    p.X = (S_lo + e1) - z * (q26 - qd);
     if (with_low)
-        X += nl * w;
-    lo = (X + r0 * w) + c;
-    margin = margin_of_q * __builtin_fabs(qd) + m_part;
+        p.X += nl * w;
+    p.rho = r0 * w;
+    p.margin = margin_of_q * __builtin_fabs(qd) + m_part;
+    return p;
+}
+
+// The result of a fast step lies between hi + below and hi + above (real
+// sums); where the two round alike, to nearest, that is its rounding.
+inline void bracket(const Parts& p, double& hi, double& below, double& above)
+{
+    hi = p.hi;
+    below = ((p.X - p.margin) + p.rho) + p.c;
+    above = ((p.X + p.margin) + p.rho) + p.c;
+}
+
+inline bool decided_between(double hi, double below, double above, double& result)
+{
+    const double low_end = hi + below, high_end = hi + above;
+    if (low_end != high_end)
+        return false;
+    result = low_end;
+    return true;
 }
 
 // atan(x) for 2^-27 <= |x| < 2^54, with the sign of x on the numerator and on
@@ -709,7 +737,7 @@ template <bool with_low, bool tiny_q = false, typename Base>
 // multiple of t's ulp below 2^-6 of t's binade (46 bits), or b = 2^7 or 0,
 // so b (t - b) is exact; their sum is dh + dl exactly (2Sum: past 2^7
 // the second is the larger). dq = 1 + b t rounded twice, within 2u of D.
-[[gnu::always_inline]] inline void atan_step(double x, double& hi, double& lo, double& margin)
+[[gnu::always_inline]] inline void atan_step(double x, double& hi, double& below, double& above)
 {
     const double t = __builtin_fabs(x);
     const double b = point(t);
@@ -717,13 +745,14 @@ template <bool with_low, bool tiny_q = false, typename Base>
     const double dq = 1.0 + b * t;
     const double P = 1.0 + b * b, Q = b * (t - b), dh1 = head(P + Q, 27);
     const double dl2 = (max_of(P, Q) - dh1) + min_of(P, Q);
-    reduced_atan<false>(nh, 0.0, dh1, dl2, dq, [x, t](double& S, double& S_lo, double& m_part) {
+    const Parts p = reduced_atan<false>(nh, 0.0, dh1, dl2, dq, [x, t](double& S, double& S_lo, double& m_part) {
         const Atan& a = atan_of_point(t);
         const double sign = __builtin_copysign(1.0, x);
         S = sign * a.hi;
         S_lo = sign * a.lo;
         m_part = margin_of_m * a.hi;
-    }, hi, lo, margin);
+    });
+    bracket(p, hi, below, above);
 }
 
 }  // namespace
@@ -743,28 +772,30 @@ void atan_kernel(double xh, double xl, double& hi, double& lo, double& bound)
     two_sum(nh0, tl, nh, nl1);
     two_sum(1.0 + b * b, b * nh0, dh, e);
     const double dl = e + (b * nl0 + b * tl);
-    double h, l, margin;
     const double dh1 = head(dh, 27);
-    reduced_atan<true, true>(nh, nl0 + nl1, dh1, (dh - dh1) + dl, dh + dl, [t](double& S, double& S_lo, double& m_part) {
+    const Parts p = reduced_atan<true, true>(nh, nl0 + nl1, dh1, (dh - dh1) + dl, dh + dl,
+                                             [t](double& S, double& S_lo, double& m_part) {
         const Atan& a = atan_of_point(t);
         S = a.hi;
         S_lo = a.lo;
         m_part = margin_of_m * a.hi;
-    }, h, l, margin);
-    fast_two_sum(h, l, hi, lo);
-    bound = margin + 0x1p-90 * __builtin_fabs(hi);
+    });
+    // hi + (X + rho) + c rounded twice: the margin covers those roundings
+    // (it covers three of the bracket's, each larger).
+    fast_two_sum(p.hi, (p.X + p.rho) + p.c, hi, lo);
+    bound = p.margin + 0x1p-90 * __builtin_fabs(hi);
     if (negative) {
         hi = -hi;
         lo = -lo;
     }
 }
 
-bool fast_atan(double x, double& hi, double& lo, double& margin)
+bool fast_atan(double x, double& hi, double& below, double& above)
 {
     const std::uint64_t ax = bits(x) & abs_mask;
     if (ax < bits(0x1p-27) || ax >= bits(0x1p54))
         return false;
-    atan_step(x, hi, lo, margin);
+    atan_step(x, hi, below, above);
     return true;
 }
 
@@ -794,9 +825,9 @@ double atan(double x)
         return (a - a * 0x1p-60) * 0x1p-200;
     }
     if (fast_step_usable()) {
-        double hi, lo, margin, result;
-        atan_step(x, hi, lo, margin);
-        if (decided_margin(hi, lo, margin, result))
+        double hi, below, above, result;
+        atan_step(x, hi, below, above);
+        if (decided_between(hi, below, above, result))
             return result;
     }
     return accurate_atan(x);
@@ -831,7 +862,7 @@ constexpr Quadrant quadrants[8] = {{0.0, 0.0},        {pi_hi, pi_lo},     {pi_2_
 // The fast step of atan2 for operands that pass atan2's checks; selects in
 // place of branches where random operands would mispredict.
 [[gnu::always_inline]] inline void atan2_step(double y, double x, std::uint64_t ax, std::uint64_t ay, double& hi,
-                                              double& lo, double& margin)
+                                              double& below, double& above)
 {
     const double abs_x = __builtin_fabs(x), abs_y = __builtin_fabs(y);
     double n = min_of(abs_y, abs_x), d = max_of(abs_y, abs_x);
@@ -854,16 +885,17 @@ constexpr Quadrant quadrants[8] = {{0.0, 0.0},        {pi_hi, pi_lo},     {pi_2_
     const double dq = d + b * n;
     const double n1 = head(n, 7), bn1 = b * n1, dh1 = head(d + bn1, 27);
     const double dl2 = ((max_of(d, bn1) - dh1) + min_of(d, bn1)) + b * (n - n1);
-    reduced_atan<true>(nh, nl, dh1, dl2, dq, [&k, v, sign](double& S, double& S_lo, double& m_part) {
+    const Parts p = reduced_atan<true>(nh, nl, dh1, dl2, dq, [&k, v, sign](double& S, double& S_lo, double& m_part) {
         const Atan& a = atan_of_point(v);
         double s_lo;
         fast_two_sum(k.k_hi, xor_bits(a.hi, sign), S, s_lo);
         S_lo = (s_lo + k.k_lo) + xor_bits(a.lo, sign);
         m_part = margin_of_m * (__builtin_fabs(k.k_hi) + a.hi);
-    }, hi, lo, margin);
+    });
+    bracket(p, hi, below, above);
 }
 
-bool fast_atan2(double y, double x, double& hi, double& lo, double& margin)
+bool fast_atan2(double y, double x, double& hi, double& below, double& above)
 {
     const std::uint64_t ax = bits(x) & abs_mask, ay = bits(y) & abs_mask;
     if (ax == 0 || ay == 0 || ax >= infinity_bits || ay >= infinity_bits)
@@ -871,7 +903,7 @@ bool fast_atan2(double y, double x, double& hi, double& lo, double& margin)
     const int ex = int(ax >> 52), ey = int(ay >> 52);
     if (ex - ey >= 60 || ey - ex >= 60)
         return false;
-    atan2_step(y, x, ax, ay, hi, lo, margin);
+    atan2_step(y, x, ax, ay, hi, below, above);
     return true;
 }
 
@@ -915,9 +947,9 @@ double atan2(double y, double x)
         return accurate_atan2(y, x);
     }
     if (fast_step_usable()) {
-        double hi, lo, margin, result;
-        atan2_step(y, x, ax, ay, hi, lo, margin);
-        if (decided_margin(hi, lo, margin, result))
+        double hi, below, above, result;
+        atan2_step(y, x, ax, ay, hi, below, above);
+        if (decided_between(hi, below, above, result))
             return result;
     }
     return accurate_atan2(y, x);

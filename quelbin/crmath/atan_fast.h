@@ -11,19 +11,19 @@ namespace quelbin::crmath {
 // most bound (which is at least 2^-90 |hi|, as decided() asks). Needs the
 // processor's arithmetic rounding to nearest (fast_step_usable()), xh = 0 or
 // 2^-250 <= |xh| <= 2^250 (where no step underflows or raises a flag other
-// than inexact), and |xl| <= 2^-52 |xh|. The error is below 2^-65 of the
+// than inexact), and |xl| <= 2^-52 |xh|. The error is below 2^-65.8 of the
 // reduced argument, which is at most 2^-7 and at most |atan(xh + xl)|, and
 // so decided() fails for about one argument in ten thousand.
 void atan_kernel(double xh, double xl, double& hi, double& lo, double& bound);
 
 // The fast steps of atan(x) and atan2(y, x): false where the routine takes
 // the operand another way (special values, tiny or huge |x|, quotients
-// |y/x| beyond 2^+-59); otherwise the routine's result as hi + lo, not
-// normalised (|lo| is below about 2^-15.5 of the reduced argument and 2^-50
-// of |hi|), and the margin that the routine passes to decided_margin():
-// |hi + lo - f| <= margin (1 - 2^-53) - 2^-53 |lo|. Round to nearest only.
-bool fast_atan(double x, double& hi, double& lo, double& margin);
-bool fast_atan2(double y, double x, double& hi, double& lo, double& margin);
+// |y/x| beyond 2^+-59); otherwise a bracket of the routine's result f,
+// hi + below <= f <= hi + above (real sums; below and above are small
+// beside hi), which decides the result where hi + below and hi + above
+// round to one double. Round to nearest only.
+bool fast_atan(double x, double& hi, double& below, double& above);
+bool fast_atan2(double y, double x, double& hi, double& below, double& above);
 
 }  // namespace quelbin::crmath
 
