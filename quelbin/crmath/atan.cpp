@@ -10,11 +10,11 @@
 // degree nine, and atan(b) comes from a table. atan2 forms the same q for the
 // smaller of |x| and |y| over the larger from the two operands themselves,
 // its point from their rounded quotient, and adds the quadrant's multiple of
-// pi/2. The result is the sum of a double and a small unnormalised rest,
-// which decided_margin() takes as it is. Where the rounding of that result
-// cannot be decided (about one operand in ten thousand), in other rounding
-// modes, and on processors whose arithmetic does not round to nearest, the
-// integer step decides.
+// pi/2. The result is bracketed by a double plus either of two small
+// rests, and decided where both ends round alike. Where they do not (about
+// one operand in twenty thousand), in other rounding modes, and on
+// processors whose arithmetic does not round to nearest, the integer step
+// decides.
 //
 // Special cases of atan, in the order handled:
 //     NaN                -> the NaN, quieted
@@ -32,7 +32,6 @@
 // each multiple of pi rounded in the current mode.
 #include <bit>
 #include <cstdint>
-
 
 #include "atan_fast.h"
 #include "crmath.h"
@@ -612,17 +611,18 @@ double rounded(const double& hi, const double& lo, bool negative)
     return negative ? -*h - *l : *h + *l;
 }
 
-// The margins of decided_margin(), as the analysis below derives them.
+// The margin's coefficients, as the analysis below derives them.
 constexpr double margin_of_q = 0x1.1ap-66, margin_of_m = 0x1.7ap-102;
 
 // Each fast step ends here: the reduced argument q = N / D, with N given as
 // nh + nl (N itself, or within 2^-103 of it; nl = 0 where with_low is
 // false, |nl| <= 2.01 u |nh|), D as dh1 + dl2 (dh1 of 26 significant bits,
 // |dl2| <= 2^-24.99 D, within 2^-76.99 D) and as dq (within 3.01 u of it,
-// u = 2^-53), and the sum S + S_lo (exact) to which atan(q) is added: for
-// atan S + S_lo = atan(b), for atan2 k +- atan(b), k the quadrant's multiple
-// of pi/2, whose sign D carries. M = |k| + atan(b) (the rounded parts are
-// passed in m_part = margin_of_m M). The result is the double hi and three
+// u = 2^-53), and the sum S + S_lo to which atan(q) is added: for atan
+// atan(b), for atan2 k +- atan(b), k the quadrant's multiple of pi/2, whose
+// sign N carries; its error (the tables' and the callers' roundings in
+// S_lo) is below 2^-103.1 M, M = |k| + atan(b) (passed rounded, in
+// m_part = margin_of_m M). The result is the double hi and three
 // small parts, X (below 3.03 u M + 2^-38.99 |q|), rho (below 2^-24.98 |q|)
 // and c (below 2^-15.58 |q|), and the margin m: the callers bracket the
 // result as hi + ((X -+ m) + rho) + c, the three sums rounded.
@@ -657,11 +657,11 @@ constexpr double margin_of_q = 0x1.1ap-66, margin_of_m = 0x1.7ap-102;
 //  - the residual: q26 dh1 is exact (26 bits by 26), and so is
 //    nh - q26 dh1 (Sterbenz: q26 dh1 is within 2^-23.9 of nh); q26 dl2 and
 //    r0 (below 2^-24.99 |N|: |q - q26| < 2^-25 |qd| + 2^-50.4 |q|) are
-//    rounded once each: r0 = N - nl - q26 D within 2^-76.4 |N| with D's own
-//    error. w is (1 - z)/D within 6.02 u (dq's 3.01 u, the division's,
-//    1 - z's and the product's), and rho = r0 w is rounded once: rho + nl w
-//    is ql (1 - z) within 7.02 u of 2^-24.99 |q| plus 2^-76.4 |q|:
-//    2^-74.66 |q|.
+//    rounded once each, and with D's own error (2^-76.99): r0 = N - nl -
+//    q26 D within 2^-76 |N|. w is (1 - z)/D within 6.02 u (dq's 3.01 u, the
+//    division's, 1 - z's and the product's), and rho = r0 w is rounded once:
+//    rho + nl w is ql (1 - z) within 7.02 u of 2^-24.99 |q| plus 2^-76 |q|:
+//    2^-74.53 |q|.
 //  - X: H + e1 = S + q26 is exact (|S| >= |q26| or S = 0); X, the sum of
 //    S_lo, e1, -z (q26 - qd) and nl w, rounds sums of at most
 //    3.03 u M + 2^-38.99 |q|: 2^-102.8 M + 2^-90 |q| in all, and the
@@ -732,11 +732,14 @@ inline bool decided_between(double hi, double below, double above, double& resul
 // atan(b): atan(x) = sign (atan(b) + atan(q)) = sign atan(b) + atan(sign q).
 // N = sign (t - b) is exact: b = 0, or t and b within a factor 2 (Sterbenz),
 // or b = 2^7 <= t < 2^54, where t - 2^7 is a multiple of t's ulp below t.
-// D = 1 + b t = (1 + b^2) + b (t - b) exactly: b^2 has at most 14
-// significant bits within 2^-26 .. 2^14, so 1 + b^2 is exact; t - b is a
-// multiple of t's ulp below 2^-6 of t's binade (46 bits), or b = 2^7 or 0,
-// so b (t - b) is exact; their sum is dh + dl exactly (2Sum: past 2^7
-// the second is the larger). dq = 1 + b t rounded twice, within 2u of D.
+// D = 1 + b t = P + Q, P = 1 + b^2 and Q = b (t - b), both exact: b^2 has
+// at most 14 significant bits within 2^-26 .. 2^14, and t - b is a multiple
+// of t's ulp below 2^-6 of t's binade (46 bits), or b = 2^7 or 0. dh1 is
+// P + Q rounded with its low 27 bits cleared, within 2^-24.99 of D and of
+// the larger of P and Q (Q may be negative, but then |Q| < 2^-5.9 P; past
+// 2^7 Q may be the larger), so that the larger less dh1 is exact (Sterbenz)
+// and dl2, that plus the smaller, is rounded once: dh1 + dl2 is D within
+// 2^-77.99 D. dq = 1 + b t rounded twice, within 2u of D.
 [[gnu::always_inline]] inline void atan_step(double x, double& hi, double& below, double& above)
 {
     const double t = __builtin_fabs(x);
@@ -843,9 +846,12 @@ double atan(double x)
 // q = (n - b d) / (d + b n) is formed from n and d themselves: with d1, n1
 // the two with 7 bits cleared (46 bits), b d1, b (d - d1), b n1 and
 // b (n - n1) are exact, n - b d1 is exact (Sterbenz: b is within 2^-6 of v,
-// v within u of n/d), and so nh + nl = sign (n - b d) exactly (2Sum) and
-// dh + dl = d + b n within 2^-98 of it (2Sum, and dl rounded: below
-// 2^-44.9 dh). dq = d + b n rounded twice, within 2u of it.
+// v within u of n/d), and so nh + nl = sign (n - b d) exactly (2Sum). D =
+// d + b n1 + b (n - n1): dh1 is the first two's sum rounded with its low 27
+// bits cleared, the larger of the two less dh1 is exact (Sterbenz), and dl2
+// adds the smaller and b (n - n1) (below 2^-45 D) in two roundings of sums
+// below 2^-24.99 D: dh1 + dl2 is D within 2^-76.99 D. dq = d + b n rounded
+// twice, within 2u of it.
 // S + s_lo = k_hi + sign atan_hi(b) exactly (Fast2Sum: |k_hi| >= pi/2 or
 // k = 0); S_lo adds k_lo and sign atan_lo(b) to s_lo, two roundings of sums
 // below 3u M: 2^-103.4 M, within margin_of_m.
