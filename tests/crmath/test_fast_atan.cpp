@@ -45,7 +45,7 @@ struct Wide {
 };
 
 // |hi + lo - f| <= bound, with f given in 400 bits (its error, 2^-400 of
-// f, is far below the 2^-90 |hi| that every bound has).
+// f, is far below every bound).
 bool within_bound(const mpfr_t f, double hi, double lo, double bound)
 {
     Wide d;
@@ -53,6 +53,26 @@ bool within_bound(const mpfr_t f, double hi, double lo, double bound)
     mpfr_sub_d(d.v, d.v, lo, MPFR_RNDN);
     mpfr_abs(d.v, d.v, MPFR_RNDN);
     return mpfr_cmp_d(d.v, bound) <= 0;
+}
+
+// hi + below <= f <= hi + above, f in 400 bits (exact beside these
+// sums), with the bracket narrowed about its middle to shrink of its width
+// where shrink < 1 (to see that the bracket is not far wider than the
+// error).
+bool within_bracket(const mpfr_t f, double hi, double below, double above, double shrink = 1.0)
+{
+    Wide mid, half, d;
+    mpfr_set_d(mid.v, below, MPFR_RNDN);
+    mpfr_add_d(mid.v, mid.v, above, MPFR_RNDN);
+    mpfr_div_2ui(mid.v, mid.v, 1, MPFR_RNDN);
+    mpfr_set_d(half.v, above, MPFR_RNDN);
+    mpfr_sub_d(half.v, half.v, below, MPFR_RNDN);
+    mpfr_div_2ui(half.v, half.v, 1, MPFR_RNDN);
+    mpfr_mul_d(half.v, half.v, shrink, MPFR_RNDN);
+    mpfr_sub_d(d.v, f, hi, MPFR_RNDN);
+    mpfr_sub(d.v, d.v, mid.v, MPFR_RNDN);
+    mpfr_abs(d.v, d.v, MPFR_RNDN);
+    return mpfr_cmp(d.v, half.v) <= 0;
 }
 
 // The double that MPFR rounds f to in mode rnd, with C's subnormals, and its
@@ -168,33 +188,42 @@ double random_double(std::mt19937_64& gen, int lo, int hi)
     return from_bits((gen() & 0x8000000000000000) | std::uint64_t(e + 1023) << 52 | m);
 }
 
-// Checks one operand (pair) of a fast step: the bound, and the decided
-// result against MPFR's rounding to nearest.
-void check_atan(double x)
+// Checks one operand (pair) of a fast step: the bracket, and the decided
+// result against MPFR's rounding to nearest. Counts the operands whose
+// error also fits a bracket 16 times narrower.
+struct Tally {
+    int checked = 0, within_sixteenth = 0;
+};
+
+void check_atan(double x, Tally& tally)
 {
-    double hi, lo, bound, result;
-    if (!cr::fast_atan(x, hi, lo, bound))
+    double hi, below, above;
+    if (!cr::fast_atan(x, hi, below, above))
         return;
     Wide f;
     wide_atan(f.v, x);
-    ASSERT_TRUE(within_bound(f.v, hi, lo, bound)) << std::hexfloat << "atan(" << x << "): " << hi
-                                                   << " + " << lo << ", bound " << bound;
-    if (cr::decided(hi, lo, bound, result)) {
-        ASSERT_EQ(bits(result), bits(mpfr_atan_double(x, MPFR_RNDN).value)) << std::hexfloat << "atan(" << x << ")";
+    ASSERT_TRUE(within_bracket(f.v, hi, below, above)) << std::hexfloat << "atan(" << x << "): " << hi << " + ["
+                                                        << below << ", " << above << "]";
+    ++tally.checked;
+    tally.within_sixteenth += within_bracket(f.v, hi, below, above, 1.0 / 16);
+    if (hi + below == hi + above) {
+        ASSERT_EQ(bits(hi + below), bits(mpfr_atan_double(x, MPFR_RNDN).value)) << std::hexfloat << "atan(" << x << ")";
     }
 }
 
-void check_atan2(double y, double x)
+void check_atan2(double y, double x, Tally& tally)
 {
-    double hi, lo, bound, result;
-    if (!cr::fast_atan2(y, x, hi, lo, bound))
+    double hi, below, above;
+    if (!cr::fast_atan2(y, x, hi, below, above))
         return;
     Wide f;
     wide_atan2(f.v, y, x);
-    ASSERT_TRUE(within_bound(f.v, hi, lo, bound)) << std::hexfloat << "atan2(" << y << ", " << x << "): "
-                                                   << hi << " + " << lo << ", bound " << bound;
-    if (cr::decided(hi, lo, bound, result)) {
-        ASSERT_EQ(bits(result), bits(mpfr_atan2_double(y, x, MPFR_RNDN).value))
+    ASSERT_TRUE(within_bracket(f.v, hi, below, above)) << std::hexfloat << "atan2(" << y << ", " << x << "): "
+                                                        << hi << " + [" << below << ", " << above << "]";
+    ++tally.checked;
+    tally.within_sixteenth += within_bracket(f.v, hi, below, above, 1.0 / 16);
+    if (hi + below == hi + above) {
+        ASSERT_EQ(bits(hi + below), bits(mpfr_atan2_double(y, x, MPFR_RNDN).value))
             << std::hexfloat << "atan2(" << y << ", " << x << ")";
     }
 }
@@ -203,27 +232,32 @@ TEST(FastAtan, BoundHoldsOnRandomOperands)
 {
     ASSERT_TRUE(cr::fast_step_usable());
     std::mt19937_64 gen(31);
+    Tally tally;
     // Over the whole range of the fast step, and more densely where the
     // reduction changes: near the buckets' ends, 2^-7 and 2^7, and 1.
     for (int i = 0; i < 60000; ++i)
-        check_atan(random_double(gen, -28, 55));
+        check_atan(random_double(gen, -28, 55), tally);
     for (int i = 0; i < 30000; ++i)
-        check_atan(random_double(gen, -8, 7));
+        check_atan(random_double(gen, -8, 7), tally);
     for (double edge : {0x1p-7, 0x1p7, 1.0, 0x1.08p0, 0x1.8p-3, 0x1p-27, 0x1p54}) {
         double below = edge, above = edge;
         for (int i = 0; i < 64; ++i) {
-            check_atan(below);
-            check_atan(-above);
+            check_atan(below, tally);
+            check_atan(-above, tally);
             below = std::nextafter(below, 0.0);
             above = std::nextafter(above, inf);
         }
     }
+    // A bracket far wider than the error would leave more operands
+    // undecided than need be.
+    EXPECT_LT(tally.within_sixteenth, tally.checked) << "every error fits a sixteenth of its bracket";
 }
 
 TEST(FastAtan2, BoundHoldsOnRandomPairs)
 {
     ASSERT_TRUE(cr::fast_step_usable());
     std::mt19937_64 gen(32);
+    Tally tally;
     for (int i = 0; i < 60000; ++i) {
         // Quotients of every size the fast step takes, and operands from
         // the subnormals to near overflow.
@@ -232,20 +266,21 @@ TEST(FastAtan2, BoundHoldsOnRandomPairs)
         double y = random_double(gen, e, e), x = random_double(gen, e + k, e + k);
         if (i % 2)
             std::swap(x, y);
-        check_atan2(y, x);
+        check_atan2(y, x, tally);
     }
     // Operands at the ends of the range: subnormal, near the largest double.
     for (int i = 0; i < 20000; ++i) {
         const double s = from_bits(gen() % 0x0010000000000000), n = random_double(gen, -1022, -1020);
-        check_atan2(s, n);
-        check_atan2(n, s);
-        check_atan2(random_double(gen, 1000, 1023), random_double(gen, 990, 1023));
+        check_atan2(s, n, tally);
+        check_atan2(n, s, tally);
+        check_atan2(random_double(gen, 1000, 1023), random_double(gen, 990, 1023), tally);
     }
     // |y| = |x|, and the quadrants' neighbours.
     for (double v : {1.0, 0x1p-1074, 0x1.fffffffffffffp1023, 3.0})
         for (double y : {v, -v})
             for (double x : {v, -v, std::nextafter(v, 0.0), -std::nextafter(v, inf)})
-                check_atan2(y, x);
+                check_atan2(y, x, tally);
+    EXPECT_LT(tally.within_sixteenth, tally.checked) << "every error fits a sixteenth of its bracket";
 }
 
 // The kernel on a double-double argument xh + xl, as asin and acos call
@@ -276,8 +311,9 @@ TEST(FastAtan, BoundHoldsOnHardestCases)
     const auto cases = worst_cases("atan");
     if (cases.empty())
         GTEST_SKIP() << "no " << QB_WORST_CASES_DIR << "/atan.wc.xz";
+    Tally tally;
     for (const auto& c : cases)
-        check_atan(c[0]);
+        check_atan(c[0], tally);
 }
 
 TEST(FastAtan2, BoundHoldsOnHardestCases)
@@ -285,9 +321,10 @@ TEST(FastAtan2, BoundHoldsOnHardestCases)
     const auto cases = worst_cases("atan2");
     if (cases.empty())
         GTEST_SKIP() << "no " << QB_WORST_CASES_DIR << "/atan2.wc.xz";
+    Tally tally;
     for (const auto& c : cases)
         if (c.size() == 2)
-            check_atan2(c[0], c[1]);
+            check_atan2(c[0], c[1], tally);
 }
 
 // The special values in every mode: a mode, its MPFR name.

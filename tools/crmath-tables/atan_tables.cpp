@@ -5,19 +5,19 @@
 //   g++ -O1 -std=c++20 atan_tables.cpp -lmpfr -lgmp && ./a.out
 // and paste its output into atan.cpp in place of the generated block.
 //
-// The reduction splits [2^-7, 2^7) into buckets by exponent and leading
-// significand bits: in the binade [2^k, 2^(k+1)) the top m_k bits of the
-// significand pick a bucket, and the point b is the bucket's centre, a number
-// of m_k + 2 <= 7 significant bits. m_k is the fewest bits for which the
-// reduced argument (t - b) / (1 + t b) stays below 2^-7 in magnitude over the
-// whole bucket (it is increasing in t, so its extremes are at the bucket's
-// ends); a margin of 2^-20 of that limit is kept. Each point carries atan(b)
-// rounded to nearest and the rounded remainder atan(b) - hi. A point is
-// written as c and s with b = s / c: (c, s) = (1, b), and two more points
-// for the ends, b = 0 (1, 0) below 2^-7 and b = infinity (0, 1) from 2^7,
-// so that one formula, q = (c t - s) / (c + s t), serves every operand. The
-// bucket of each key (exponent and five bits; the first key below 2^-7, the
-// last from 2^7) is bucket_point[key].
+// The reduction takes a point b near t >= 0 and
+//     atan(t) = atan(b) + atan(q),  q = (t - b) / (1 + t b).
+// The points are made from t's bits by the fast step itself: in each binade
+// [2^k, 2^(k+1)), -7 <= k <= 6, the five leading significand bits pick a
+// bucket and b is its centre, t with the rest of its significand replaced by
+// one bit then zeros (seven significant bits); b = 0 below 2^-7 and b = 2^7
+// from 2^7 on. The key of a bucket is its exponent and five bits, counted
+// from 2^-7; key 0 is b = 0 and key 449 is b = 2^7. Each entry is atan(b)
+// rounded to nearest and the rounded remainder. The program checks what
+// the error analysis in atan.cpp assumes of the points: |q| <= 2^-7 over
+// every bucket (q is increasing in t, so its extremes are at the bucket's
+// ends; past 2^7 it rises from 0 toward 2^-7 without reaching it), and it
+// prints the largest error of hi + lo relative to atan(b).
 #include <mpfr.h>
 #include <cmath>
 #include <cstdio>
@@ -25,26 +25,21 @@
 #include <cstring>
 #include <vector>
 
-static double reduced_max(double lo, double hi, double b)
+// |(t - b) / (1 + t b)| in 200-bit arithmetic, rounded up.
+static double reduced(double t, double b)
 {
-    // |(t - b) / (1 + t b)| at both ends, in 200-bit arithmetic.
-    double worst = 0;
-    for (double t : {lo, hi}) {
-        mpfr_t n, d;
-        mpfr_inits2(200, n, d, (mpfr_ptr)0);
-        mpfr_set_d(n, t, MPFR_RNDN);
-        mpfr_sub_d(n, n, b, MPFR_RNDN);
-        mpfr_set_d(d, t, MPFR_RNDN);
-        mpfr_mul_d(d, d, b, MPFR_RNDN);
-        mpfr_add_ui(d, d, 1, MPFR_RNDN);
-        mpfr_div(n, n, d, MPFR_RNDU);
-        mpfr_abs(n, n, MPFR_RNDU);
-        double v = mpfr_get_d(n, MPFR_RNDU);
-        if (v > worst)
-            worst = v;
-        mpfr_clears(n, d, (mpfr_ptr)0);
-    }
-    return worst;
+    mpfr_t n, d;
+    mpfr_inits2(200, n, d, (mpfr_ptr)0);
+    mpfr_set_d(n, t, MPFR_RNDN);
+    mpfr_sub_d(n, n, b, MPFR_RNDN);
+    mpfr_set_d(d, t, MPFR_RNDN);
+    mpfr_mul_d(d, d, b, MPFR_RNDN);
+    mpfr_add_ui(d, d, 1, MPFR_RNDN);
+    mpfr_div(n, n, d, MPFR_RNDU);
+    mpfr_abs(n, n, MPFR_RNDU);
+    const double v = mpfr_get_d(n, MPFR_RNDU);
+    mpfr_clears(n, d, (mpfr_ptr)0);
+    return v;
 }
 
 static void hi_lo(mpfr_t v, double& hi, double& lo)
@@ -57,84 +52,84 @@ static void hi_lo(mpfr_t v, double& hi, double& lo)
     mpfr_clear(r);
 }
 
-static void constant(const char* name, void (*f)(mpfr_t, mpfr_rnd_t), long num, long den)
+// |hi + lo - v| / v, rounded up.
+static double relative_error(mpfr_t v, double hi, double lo)
+{
+    mpfr_t r;
+    mpfr_init2(r, 400);
+    mpfr_sub_d(r, v, hi, MPFR_RNDN);
+    mpfr_sub_d(r, r, lo, MPFR_RNDN);
+    mpfr_div(r, r, v, MPFR_RNDU);
+    mpfr_abs(r, r, MPFR_RNDU);
+    const double e = mpfr_get_d(r, MPFR_RNDU);
+    mpfr_clear(r);
+    return e;
+}
+
+static double worst_constant = 0;
+
+static void constant(const char* name, long num, long den)
 {
     mpfr_t v;
     mpfr_init2(v, 400);
-    f(v, MPFR_RNDN);
+    mpfr_const_pi(v, MPFR_RNDN);
     mpfr_mul_si(v, v, num, MPFR_RNDN);
     mpfr_div_si(v, v, den, MPFR_RNDN);
     double hi, lo;
     hi_lo(v, hi, lo);
+    worst_constant = std::fmax(worst_constant, relative_error(v, hi, lo));
     std::printf("constexpr double %s_hi = %a, %s_lo = %a;\n", name, hi, name, lo);
     mpfr_clear(v);
 }
 
-static void pi(mpfr_t v, mpfr_rnd_t r) { mpfr_const_pi(v, r); }
-
 int main()
 {
-    const double limit = 0x1p-7 * (1 - 0x1p-20);
-    struct Point { double c, s, hi, lo; };
-    std::vector<Point> points;
-    std::vector<int> index{0};
-    points.push_back(Point{1, 0, 0, 0});
-    for (int k = -7; k <= 6; ++k) {
-        int m = 0;
-        for (;; ++m) {
-            bool fits = true;
-            for (int i = 0; i < (1 << m) && fits; ++i) {
-                double lo = std::ldexp(1 + double(i) / (1 << m), k);
-                double hi = std::ldexp(1 + double(i + 1) / (1 << m), k);
-                double b = std::ldexp(1 + (i + 0.5) / (1 << m), k);
-                fits = reduced_max(lo, hi, b) <= limit;
-            }
-            if (fits)
-                break;
-        }
-        if (m > 5) {
-            std::fprintf(stderr, "binade %d needs %d bits\n", k, m);
-            return 1;
-        }
-        int first = int(points.size());
-        for (int i = 0; i < (1 << m); ++i) {
-            double b = std::ldexp(1 + (i + 0.5) / (1 << m), k);
+    struct Entry {
+        double hi, lo;
+    };
+    std::vector<Entry> entries{{0, 0}};
+    double worst_q = 0, worst_entry = 0;
+    for (int k = -7; k <= 6; ++k)
+        for (int i = 0; i < 32; ++i) {
+            const double lo_end = std::ldexp(1 + i / 32.0, k), hi_end = std::ldexp(1 + (i + 1) / 32.0, k);
+            const double b = std::ldexp(1 + (2 * i + 1) / 64.0, k);
+            worst_q = std::fmax(worst_q, std::fmax(reduced(lo_end, b), reduced(hi_end, b)));
             mpfr_t v;
             mpfr_init2(v, 400);
             mpfr_set_d(v, b, MPFR_RNDN);
             mpfr_atan(v, v, MPFR_RNDN);
-            Point p{1, b, 0, 0};
-            hi_lo(v, p.hi, p.lo);
-            points.push_back(p);
+            Entry e;
+            hi_lo(v, e.hi, e.lo);
+            worst_entry = std::fmax(worst_entry, relative_error(v, e.hi, e.lo));
+            entries.push_back(e);
             mpfr_clear(v);
         }
-        for (int j = 0; j < 32; ++j)
-            index.push_back(first + (j >> (5 - m)));
-    }
     {
         mpfr_t v;
         mpfr_init2(v, 400);
-        mpfr_const_pi(v, MPFR_RNDN);
-        mpfr_div_2ui(v, v, 1, MPFR_RNDN);
-        Point p{0, 1, 0, 0};
-        hi_lo(v, p.hi, p.lo);
+        mpfr_set_d(v, 0x1p7, MPFR_RNDN);
+        mpfr_atan(v, v, MPFR_RNDN);
+        Entry e;
+        hi_lo(v, e.hi, e.lo);
+        worst_entry = std::fmax(worst_entry, relative_error(v, e.hi, e.lo));
+        entries.push_back(e);
         mpfr_clear(v);
-        index.push_back(int(points.size()));
-        points.push_back(p);
     }
-    std::printf("// Generated by tools/crmath-tables/atan_tables.cpp.\n");
-    constant("pi", pi, 1, 1);
-    constant("pi_2", pi, 1, 2);
-    constant("pi_4", pi, 1, 4);
-    constant("pi3_4", pi, 3, 4);
-    std::printf("constexpr double atan_c3 = %a, atan_c5 = %a, atan_c7 = %a, atan_c9 = %a;\n",
-                -1.0 / 3, 1.0 / 5, -1.0 / 7, 1.0 / 9);
-    std::printf("constexpr unsigned char bucket_point[%zu] = {", index.size());
-    for (size_t i = 0; i < index.size(); ++i)
-        std::printf("%s%d,", i % 24 ? " " : "\n    ", index[i]);
-    std::printf("\n};\n");
-    std::printf("constexpr Point points[%zu] = {\n", points.size());
-    for (const Point& p : points)
-        std::printf("    {%a, %a, %a, %a},\n", p.c, p.s, p.hi, p.lo);
+    if (worst_q > 0x1p-7) {
+        std::fprintf(stderr, "a bucket's reduced argument reaches %a\n", worst_q);
+        return 1;
+    }
+    std::printf("// Generated by tools/crmath-tables/atan_tables.cpp: |q| <= %a over the\n", worst_q);
+    std::printf("// buckets; hi + lo within %a of atan(b) relatively.\n", worst_entry);
+    constant("pi", 1, 1);
+    constant("pi_2", 1, 2);
+    constant("pi_4", 1, 4);
+    constant("pi3_4", 3, 4);
+    std::printf("// The multiples of pi: within %a relatively.\n", worst_constant);
+    std::printf("constexpr double atan_c3 = %a, atan_c5 = %a, atan_c7 = %a, atan_c9 = %a;\n", -1.0 / 3, 1.0 / 5,
+                -1.0 / 7, 1.0 / 9);
+    std::printf("constexpr Atan atan_of_points[%zu] = {\n", entries.size());
+    for (const Entry& e : entries)
+        std::printf("    {%a, %a},\n", e.hi, e.lo);
     std::printf("};\n");
 }
