@@ -397,6 +397,35 @@ constexpr MidEntry mid_table[195] = {
     {0x1.436e4418e69cp+0, 0x1.97d13142e64b1p-54, 0x1.a708768p+1, 0x1.772be200a1aabp-26, 0x1.8p+25, 0x1.1340e623f9abap+4, 0x1.723ac12f0311cp+7, 0x1.34f30e2a37cacp+11, 0x1.208a6e4637862p+15, 0x1.20a565b70ae7dp+19, 0x1.2e7636557fee7p+23, 0x1.47b855b157a1ep+27, 0x1.486fe65299a1bp-67},
 };
 
+// The same expansions for c = i/256, i = -128 .. 128 (entry i + 128; that
+// of i = 0 is never used): asin is odd, so at -c the coefficients of the
+// even powers, a0 (both halves), a2, a4 and a6, change sign and the others
+// and the bound stay. With them the kernel runs on a negative z as it does
+// on |z|, and every operation gives the exact negative of its result there:
+// the roundings to nearest (even) are symmetric, and so are the sums with
+// 1.5 2^44 and with the splits, whose ulps divide them an even number of
+// times (as is the sum with 3 that puts the series' hi on the grid; the
+// series is odd). So asin_kernel on -z returns exactly -hi, -lo and the
+// same err, and acos needs no product with the sign. (Made from the table
+// above at compile time: the negations are exact.)
+constexpr Entry mirrored(const Entry& e)
+{
+    return {-e.a0_hi, -e.a0_lo, e.a1_hi, e.a1_lo, e.split, -e.a2, e.a3, -e.a4, e.a5, -e.a6, e.a7, e.bound};
+}
+struct SignedTable {
+    Entry entry[257];
+};
+constexpr SignedTable make_signed_table()
+{
+    SignedTable t{};
+    for (int i = 1; i <= 128; ++i) {
+        t.entry[128 + i] = table[i - 1];
+        t.entry[128 - i] = mirrored(table[i - 1]);
+    }
+    return t;
+}
+constexpr SignedTable signed_table = make_signed_table();
+
 // The series' error, relative to zh.
 constexpr double series_bound = 0x1.1dfa4d5f39e1bp-70;
 
@@ -443,9 +472,12 @@ inline void exact_square(double zh, double& p, double& e)
 // (always from the table; from the series where on_grid), which makes K -+
 // hi and K - 2 hi exact for K = pi/2 or pi (whose hi halves are multiples
 // of 2^-49), the sums below 4.
-template <bool with_low, bool on_grid>
+// With is_signed, zh may also be negative (-1/2 <= zh <= -2^-60, zl = 0),
+// and the results are those for -zh negated (signed_table).
+template <bool with_low, bool on_grid, bool is_signed = false>
 [[gnu::always_inline]] inline void asin_kernel(double zh, double zl, double& hi, double& lo, double& err)
 {
+    static_assert(!(is_signed && with_low));
     // On the bits where zh is |x| itself, which the caller has compared.
     if (with_low ? zh <= 0x1p-9 : magnitude(zh) <= series_end_bits) {
         // z + z^3 (1/6 + 3/40 z^2 + 5/112 z^4); the rest is below 2^-74 z.
@@ -466,7 +498,7 @@ template <bool with_low, bool on_grid>
             hi = zh;
             lo = rest;
         }
-        err = series_bound * zh;
+        err = series_bound * (is_signed ? __builtin_fabs(zh) : zh);
         return;
     }
     // c, the nearest multiple of 2^-8: the sum with 1.5 2^44, whose ulp is
@@ -475,7 +507,10 @@ template <bool with_low, bool on_grid>
     // bits are i = 256 c, 1 <= i <= 128 as 2^-9 < zh <= 1/2.
     const double shifted = zh + 0x1.8p+44;
     const double c = shifted - 0x1.8p+44;
-    const Entry& e = table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 1];
+    // For a negative zh, c = -i/256 and the last bits are 512 - i, which
+    // the sum with 128 modulo 512 takes to 128 - i.
+    const Entry& e = is_signed ? signed_table.entry[(std::bit_cast<std::uint64_t>(shifted) + 128) & 0x1ff]
+                               : table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 1];
     // Exact: c/2 <= zh <= 2c (Sterbenz).
     const double h = zh - c;
     // The expansion in g = h + zl: a0 + a1_hi g + g (a1_lo + a2 g + ... +
@@ -594,11 +629,16 @@ namespace {
     return;
 #endif
     double zh, zl, sh, sl, err;
-    if (magnitude(x) <= mid_end_bits) {
-        if (magnitude(x) <= half_bits)
-            asin_kernel<false, true>(__builtin_fabs(x), 0.0, sh, sl, err);
-        else
-            asin_mid(__builtin_fabs(x), sh, sl, err);
+    // Up to 1/2 the kernel takes x with its sign (signed_table) and gives
+    // asin(x) itself: the same bits as sign(x) asin(|x|), so the same
+    // bound, without the products with the sign.
+    if (magnitude(x) <= half_bits) {
+        asin_kernel<false, true, true>(x, 0.0, sh, sl, err);
+        hi = half_pi_hi - sh;  // exact
+        lo = half_pi_lo - sl;
+        bound = err + tail_bound;
+    } else if (magnitude(x) <= mid_end_bits) {
+        asin_mid(__builtin_fabs(x), sh, sl, err);
         const double sign = __builtin_copysign(1.0, x);  // no branch on the sign
         hi = half_pi_hi - sign * sh;  // exact
         lo = half_pi_lo - sign * sl;
