@@ -17,6 +17,7 @@
 #include <cfenv>
 #include <cinttypes>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -151,7 +152,13 @@ struct Outcome {
 
 inline Outcome call(const Routine &r, bool accurate, const Case &c)
 {
-    const double x = from_bits(here(c.x)), y = from_bits(here(c.y));
+    // The operands' bits copied straight into doubles: a function returning
+    // a double hands it over in an x87 register on 32-bit x86 when it is
+    // not inlined (-O0), which would quiet a signalling NaN before the call.
+    double x, y;
+    const std::uint64_t x_bits = here(c.x), y_bits = here(c.y);
+    std::memcpy(&x, &x_bits, sizeof x);
+    std::memcpy(&y, &y_bits, sizeof y);
     clear_flags();
     const double result = r.operands == 1 ? (accurate ? r.one_accurate : r.one)(x)
                                           : (accurate ? r.two_accurate : r.two)(x, y);
