@@ -507,41 +507,45 @@ constexpr Atan atan_of_points[450] = {
 };
 
 // Bit operations, selects, minimum and maximum on doubles, done where the
-// values are. On x86 with SSE2 each is one instruction on the double's own
+// values are. On x86-64 each is one instruction on the double's own
 // register, written as inline assembly: GCC would move a double to an
 // integer register and back for its bits (nine cycles), branch on a select
 // (mispredicted on random operands), and before a vector intrinsic on a
 // scalar clear the register's upper half (two cycles more on the chain).
-// Elsewhere they are made of the integer bits and comparisons. The same
-// results either way.
-#if defined(__SSE2__) && defined(__GNUC__)
-inline double and_bits(double x, std::uint64_t mask)
+// Elsewhere they are made of the integer bits and comparisons; so on 32-bit
+// x86 too, where a double returned by a function that is not inlined passes
+// through an x87 register, and a mask held as a double that reads as a
+// signalling NaN would raise invalid there (each is always inlined for that
+// reason: a point made of t's bits may be such a pattern, for an operand
+// the selects then put aside). The same results either way.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::always_inline]] inline double and_bits(double x, std::uint64_t mask)
 {
     const double m = from_bits(mask);
     asm("andpd %1, %0" : "+x"(x) : "x"(m));
     return x;
 }
 
-inline double or_bits(double x, std::uint64_t set)
+[[gnu::always_inline]] inline double or_bits(double x, std::uint64_t set)
 {
     const double m = from_bits(set);
     asm("orpd %1, %0" : "+x"(x) : "x"(m));
     return x;
 }
 
-inline double xor_bits(double x, double y)
+[[gnu::always_inline]] inline double xor_bits(double x, double y)
 {
     asm("xorpd %1, %0" : "+x"(x) : "x"(y));
     return x;
 }
 
-inline double min_of(double a, double b)
+[[gnu::always_inline]] inline double min_of(double a, double b)
 {
     asm("minsd %1, %0" : "+x"(a) : "xm"(b));
     return a;
 }
 
-inline double max_of(double a, double b)
+[[gnu::always_inline]] inline double max_of(double a, double b)
 {
     asm("maxsd %1, %0" : "+x"(a) : "xm"(b));
     return a;
@@ -549,30 +553,30 @@ inline double max_of(double a, double b)
 
 // All ones where a < b, else zeros, as a double's bits; and x's bits
 // and those of such a mask.
-inline double less_mask(double a, double b)
+[[gnu::always_inline]] inline double less_mask(double a, double b)
 {
     asm("cmpltsd %1, %0" : "+x"(a) : "xm"(b));
     return a;
 }
 
-inline double masked(double x, double mask)
+[[gnu::always_inline]] inline double masked(double x, double mask)
 {
     asm("andpd %1, %0" : "+x"(x) : "x"(mask));
     return x;
 }
 #else
-inline double and_bits(double x, std::uint64_t mask) { return from_bits(bits(x) & mask); }
-inline double or_bits(double x, std::uint64_t set) { return from_bits(bits(x) | set); }
-inline double xor_bits(double x, double y) { return from_bits(bits(x) ^ bits(y)); }
-inline double min_of(double a, double b) { return a < b ? a : b; }
-inline double max_of(double a, double b) { return a < b ? b : a; }
-inline double less_mask(double a, double b) { return from_bits(a < b ? ~std::uint64_t{0} : 0); }
-inline double masked(double x, double mask) { return from_bits(bits(x) & bits(mask)); }
+[[gnu::always_inline]] inline double and_bits(double x, std::uint64_t mask) { return from_bits(bits(x) & mask); }
+[[gnu::always_inline]] inline double or_bits(double x, std::uint64_t set) { return from_bits(bits(x) | set); }
+[[gnu::always_inline]] inline double xor_bits(double x, double y) { return from_bits(bits(x) ^ bits(y)); }
+[[gnu::always_inline]] inline double min_of(double a, double b) { return a < b ? a : b; }
+[[gnu::always_inline]] inline double max_of(double a, double b) { return a < b ? b : a; }
+[[gnu::always_inline]] inline double less_mask(double a, double b) { return from_bits(a < b ? ~std::uint64_t{0} : 0); }
+[[gnu::always_inline]] inline double masked(double x, double mask) { return from_bits(bits(x) & bits(mask)); }
 #endif
 
 // x with its low n bits cleared (a double of 53 - n significant bits;
 // x minus it is exact).
-inline double head(double x, int n) { return and_bits(x, ~((std::uint64_t{1} << n) - 1)); }
+[[gnu::always_inline]] inline double head(double x, int n) { return and_bits(x, ~((std::uint64_t{1} << n) - 1)); }
 
 // The point b of t >= 0: 0 below 2^-7, the centre of t's bucket (t with
 // its 47 low bits replaced by 1 and then zeros: a double of seven
@@ -952,7 +956,15 @@ double atan2(double y, double x)
         }
         return accurate_atan2(y, x);
     }
-    if (fast_step_usable()) {
+    // Unoptimised 32-bit x86 code raises a spurious invalid in the step for
+    // some operands (a double made of a mask's bits passes through an x87
+    // register there); in such a build the integer step takes them all.
+#if defined(__i386__) && !defined(__OPTIMIZE__)
+    constexpr bool step = false;
+#else
+    constexpr bool step = true;
+#endif
+    if (step && fast_step_usable()) {
         double hi, below, above, result;
         atan2_step(y, x, ax, ay, hi, below, above);
         if (decided_between(hi, below, above, result))

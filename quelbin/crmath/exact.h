@@ -14,8 +14,11 @@ namespace quelbin::crmath {
 constexpr std::uint64_t sign_bit = std::uint64_t{1} << 63;
 constexpr std::uint64_t infinity_bits = std::uint64_t{0x7FF} << 52;
 
-static inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-static inline double from_bits(std::uint64_t b) { return std::bit_cast<double>(b); }
+// Always inlined: on 32-bit x86 a double returned by a function that is not
+// inlined (-O0) passes through an x87 register, which would quiet bits that
+// read as a signalling NaN (a mask, say) and raise invalid.
+[[gnu::always_inline]] static inline std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+[[gnu::always_inline]] static inline double from_bits(std::uint64_t b) { return std::bit_cast<double>(b); }
 static inline std::uint64_t magnitude_bits(double x) { return bits(x) & ~sign_bit; }
 
 // x with the low n bits of its significand cleared: for a normal x, a
