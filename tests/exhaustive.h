@@ -81,6 +81,21 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The mismatches that the threads found, the first Mismatches::shown of
+// them as failures (each line followed by suffix), and their count.
+inline void report(const std::vector<Mismatches> &found, const std::string &suffix = "")
+{
+    std::uint64_t count = 0;
+    std::size_t lines = 0;
+    for (const Mismatches &mismatches : found) {
+        count += mismatches.count();
+        for (const std::string &line : mismatches.lines())
+            if (lines++ < Mismatches::shown)
+                ADD_FAILURE() << line << suffix;
+    }
+    EXPECT_EQ(0u, count) << "mismatches" << suffix;
+}
+
 // check(bits, mismatches) for bits = 0 .. 2^32 - 1, in the rounding mode.
 template <class Check>
 void every_real(const RoundingMode &mode, Check check)
@@ -107,15 +122,7 @@ void every_real(const RoundingMode &mode, Check check)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::uint64_t count = 0;
-    std::size_t lines = 0;
-    for (const Mismatches &mismatches : found) {
-        count += mismatches.count();
-        for (const std::string &line : mismatches.lines())
-            if (lines++ < Mismatches::shown)
-                ADD_FAILURE() << line << " (rounding " << mode.name << ")";
-    }
-    EXPECT_EQ(0u, count) << "mismatches rounding " << mode.name;
+    report(found, std::string(" (rounding ") + mode.name + ")");
 }
 
 } // namespace qbtest

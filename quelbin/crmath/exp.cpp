@@ -503,6 +503,21 @@ struct Hyperbolic {
 }  // namespace
 
 namespace {
+// The result of the fast step where it may run and decides it, else the
+// slow step's.
+template <void (*kernel)(double, FastResult&), double (*slow)(double)>
+[[gnu::always_inline]] inline double fast_else_slow(double x)
+{
+    if (fast_step_usable()) {
+        FastResult f;
+        double result;
+        kernel(x, f);
+        if (fast_result(f, result))
+            return result;
+    }
+    return slow(x);
+}
+
 
 // The fast step of exp, |x| < 746, where 2^-1021 <= 2^m <= 2^1023 (the
 // caller checks it, or knows it from x). Its own kernel, lighter than the
@@ -864,15 +879,7 @@ double exp(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax - bits(0x1p-54) >= bits(704.0) - bits(0x1p-54))
         return exp_beyond(x);
-    if (fast_step_usable()) {
-        // |m| <= 1016 here.
-        FastResult f;
-        double result;
-        exp_kernel(x, f);
-        if (fast_result(f, result))
-            return result;
-    }
-    return accurate_exp(x);
+    return fast_else_slow<exp_kernel, accurate_exp>(x);   // |m| <= 1016 here
 }
 
 namespace {
@@ -904,14 +911,7 @@ double sinh(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax - bits(0x1p-27) > bits(709.0) - bits(0x1p-27))
         return sinh_beyond(x);
-    if (fast_step_usable()) {
-        FastResult f;
-        double result;
-        sinh_kernel(x, f);
-        if (fast_result(f, result))
-            return result;
-    }
-    return accurate_sinh(x);
+    return fast_else_slow<sinh_kernel, accurate_sinh>(x);
 }
 
 namespace {
@@ -947,14 +947,7 @@ double cosh(double x)
     const std::uint64_t ax = magnitude_bits(x);
     if (ax - bits(0x1p-27) > bits(709.0) - bits(0x1p-27))
         return cosh_beyond(x);
-    if (fast_step_usable()) {
-        FastResult f;
-        double result;
-        cosh_kernel(x, f);
-        if (fast_result(f, result))
-            return result;
-    }
-    return accurate_cosh(x);
+    return fast_else_slow<cosh_kernel, accurate_cosh>(x);
 }
 
 // Special cases, in the order decided:
@@ -977,15 +970,7 @@ double tanh(double x)
     }
     if (ax < bits(0x1p-27))
         return nudged(x, false);
-    FastResult f;
-    double result;
-    if (fast_step_usable()) {
-        // 2^-27 <= |x| <= 19.5 here.
-        tanh_kernel(x, f);
-        if (fast_result(f, result))
-            return result;
-    }
-    return accurate_tanh(x);
+    return fast_else_slow<tanh_kernel, accurate_tanh>(x);   // 2^-27 <= |x| <= 19.5 here
 }
 
 }  // namespace quelbin::crmath

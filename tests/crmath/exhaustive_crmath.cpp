@@ -99,15 +99,7 @@ void share(std::uint64_t total, const std::function<void(std::uint64_t, std::uin
         });
     for (std::thread &thread : threads)
         thread.join();
-    std::uint64_t count = 0;
-    std::size_t lines = 0;
-    for (const Mismatches &mismatches : found) {
-        count += mismatches.count();
-        for (const std::string &line : mismatches.lines())
-            if (lines++ < Mismatches::shown)
-                ADD_FAILURE() << line;
-    }
-    EXPECT_EQ(0u, count) << "mismatches";
+    qbtest::report(found);
 }
 
 class Crmath : public ::testing::TestWithParam<qbref::Function> {};
