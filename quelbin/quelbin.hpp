@@ -41,10 +41,11 @@
  * signalling NaN operand through the processor's registers on its way there,
  * quieting it). The elementary functions but the square roots, and the powers
  * built on pow, always call the exported function where the library computes
- * them with routines of its own (quelbin_config.h). A program that changes the rounding mode is compiled with
- * -frounding-math, as for the inline forms. An initialiser that C++
- * evaluates as a constant (constexpr, constinit, one of a variable of static
- * storage, a const integral one) takes the default mode's bits.
+ * them with routines of its own (quelbin_config.h). A program that changes
+ * the rounding mode is compiled with -frounding-math, as for the inline
+ * forms. An initialiser that C++ evaluates as a constant (constexpr,
+ * constinit, one of a variable of static storage, a const integral one)
+ * takes the default mode's bits.
  */
 #ifndef QUELBIN_HPP
 #define QUELBIN_HPP
