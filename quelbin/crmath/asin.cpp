@@ -9,7 +9,8 @@
 //                acos(x) = 2 asin(z) for x > 0,  pi - 2 asin(z) for x < 0.
 // 1 - |x| is exact there (Sterbenz), so z carries no error from it, and the
 // result stays exact in relative terms as |x| nears 1: acos(x) is 2 asin(z)
-// with z small, and the others are near pi/2 or pi.
+// with z small, and the others are near pi/2 or pi. Up to 1/2, acos's
+// expansions are pi/2 less asin's (acos_table), so nothing follows them.
 // asin(z) is, for z < 2^-9, the odd Taylor series to z^7; otherwise the
 // Taylor expansion at the nearest c = i/256 from a table, of degree 7 up to
 // 1/2 and 8 above, where the coefficients grow faster, and at c = i/512 and
@@ -397,34 +398,6 @@ constexpr MidEntry mid_table[195] = {
     {0x1.436e4418e69cp+0, 0x1.97d13142e64b1p-54, 0x1.a708768p+1, 0x1.772be200a1aabp-26, 0x1.8p+25, 0x1.1340e623f9abap+4, 0x1.723ac12f0311cp+7, 0x1.34f30e2a37cacp+11, 0x1.208a6e4637862p+15, 0x1.20a565b70ae7dp+19, 0x1.2e7636557fee7p+23, 0x1.47b855b157a1ep+27, 0x1.486fe65299a1bp-67},
 };
 
-// The same expansions for c = i/256, i = -128 .. 128 (entry i + 128; that
-// of i = 0 is never used): asin is odd, so at -c the coefficients of the
-// even powers, a0 (both halves), a2, a4 and a6, change sign and the others
-// and the bound stay. With them the kernel runs on a negative z as it does
-// on |z|, and every operation gives the exact negative of its result there:
-// the roundings to nearest (even) are symmetric, and so are the sums with
-// 1.5 2^44 and with the splits, whose ulps divide them an even number of
-// times (as is the sum with 3 that puts the series' hi on the grid; the
-// series is odd). So asin_kernel on -z returns exactly -hi, -lo and the
-// same err, and acos needs no product with the sign. (Made from the table
-// above at compile time: the negations are exact.)
-constexpr Entry mirrored(const Entry& e)
-{
-    return {-e.a0_hi, -e.a0_lo, e.a1_hi, e.a1_lo, e.split, -e.a2, e.a3, -e.a4, e.a5, -e.a6, e.a7, e.bound};
-}
-struct SignedTable {
-    Entry entry[257];
-};
-constexpr SignedTable make_signed_table()
-{
-    SignedTable t{};
-    for (int i = 1; i <= 128; ++i) {
-        t.entry[128 + i] = table[i - 1];
-        t.entry[128 - i] = mirrored(table[i - 1]);
-    }
-    return t;
-}
-constexpr SignedTable signed_table = make_signed_table();
 
 // The series' error, relative to zh.
 constexpr double series_bound = 0x1.1dfa4d5f39e1bp-70;
@@ -465,6 +438,28 @@ inline void exact_square(double zh, double& p, double& e)
     e = ((high * high - p) + 2.0 * high * low) + low * low;
 }
 
+// The expansion of entry e at c in g = h + zl, h = z - c (exact), zl = 0
+// unless with_low: a0 + a1_hi g + g (a1_lo + a2 g + ... + a7 g^6). Its
+// leading part a0_hi + a1_hi h1 is exact, h1 being h rounded by the sum
+// with the entry's split to a multiple of 2^-51/G1, G1 the grid of a1_hi
+// (26 bits): the product is a multiple of 2^-51 of at most 53 bits, and so
+// is the sum, below 2 (tools/crmath-tables checks each entry). The
+// remainder a0_lo + a1_hi (h2 + zl), h2 = h - h1 (exact, |h2| <= 2^-27), and
+// g times the polynomial, in plain double, are at most 2^-18 of the result,
+// which keeps their roundings small.
+template <bool with_low>
+[[gnu::always_inline]] inline void expansion(const Entry& e, double h, double zl, double& hi, double& lo)
+{
+    const double h1 = (h + e.split) - e.split, h2 = h - h1;
+    hi = e.a0_hi + e.a1_hi * h1;
+    const double g = with_low ? h + zl : h;
+    // Estrin's scheme, which shortens the chain of dependent operations.
+    const double gg = g * g;
+    const double q0 = e.a1_lo + e.a2 * g, q1 = e.a3 + e.a4 * g, q2 = e.a5 + e.a6 * g;
+    const double poly = (q0 + gg * q1) + (gg * gg) * (q2 + gg * e.a7);
+    lo = (e.a0_lo + e.a1_hi * (with_low ? h2 + zl : h2)) + g * poly;
+}
+
 // asin(zh + zl) ~ hi + lo within err, for 2^-60 <= zh <= 1/2, |zl| <= 2^-52
 // zh; zl = 0 unless with_low. hi + lo is left unnormalised (|lo| <= 2^-19.3):
 // the callers add it to a larger number or pass it to decided() as it is,
@@ -472,14 +467,11 @@ inline void exact_square(double zh, double& p, double& e)
 // (always from the table; from the series where on_grid), which makes K -+
 // hi and K - 2 hi exact for K = pi/2 or pi (whose hi halves are multiples
 // of 2^-49), the sums below 4.
-// With is_signed, zh may also be negative (-1/2 <= zh <= -2^-60, zl = 0),
-// and the results are those for -zh negated (signed_table).
-template <bool with_low, bool on_grid, bool is_signed = false>
+template <bool with_low, bool on_grid>
 [[gnu::always_inline]] inline void asin_kernel(double zh, double zl, double& hi, double& lo, double& err)
 {
-    static_assert(!(is_signed && with_low));
     // On the bits where zh is |x| itself, which the caller has compared.
-    if (with_low ? zh <= 0x1p-9 : magnitude(zh) <= series_end_bits) {
+    if (with_low ? zh <= 0x1p-9 : magnitude(zh) <= series_end_bits) [[unlikely]] {
         // z + z^3 (1/6 + 3/40 z^2 + 5/112 z^4); the rest is below 2^-74 z.
         // zl enters only linearly: its part in the cubic is below 2^-70 z.
         const double s2 = zh * zh;
@@ -498,7 +490,7 @@ template <bool with_low, bool on_grid, bool is_signed = false>
             hi = zh;
             lo = rest;
         }
-        err = series_bound * (is_signed ? __builtin_fabs(zh) : zh);
+        err = series_bound * zh;
         return;
     }
     // c, the nearest multiple of 2^-8: the sum with 1.5 2^44, whose ulp is
@@ -507,28 +499,9 @@ template <bool with_low, bool on_grid, bool is_signed = false>
     // bits are i = 256 c, 1 <= i <= 128 as 2^-9 < zh <= 1/2.
     const double shifted = zh + 0x1.8p+44;
     const double c = shifted - 0x1.8p+44;
-    // For a negative zh, c = -i/256 and the last bits are 512 - i, which
-    // the sum with 128 modulo 512 takes to 128 - i.
-    const Entry& e = is_signed ? signed_table.entry[(std::bit_cast<std::uint64_t>(shifted) + 128) & 0x1ff]
-                               : table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 1];
+    const Entry& e = table[(std::bit_cast<std::uint64_t>(shifted) & 0x1ff) - 1];
     // Exact: c/2 <= zh <= 2c (Sterbenz).
-    const double h = zh - c;
-    // The expansion in g = h + zl: a0 + a1_hi g + g (a1_lo + a2 g + ... +
-    // a7 g^6). Its leading part a0_hi + a1_hi h1 is exact, h1 being h rounded
-    // by the sum with the entry's split to a multiple of 2^-51/G1, G1 the
-    // grid of a1_hi (26 bits): the product is a multiple of 2^-51 of at most
-    // 53 bits, and so is the sum, below 2 (tools/crmath-tables checks each
-    // entry). The remainder a0_lo + a1_hi (h2 + zl), h2 = h - h1 (exact,
-    // |h2| <= 2^-27), and g times the polynomial, in plain double, are at
-    // most 2^-18 of the result, which keeps their roundings small.
-    const double h1 = (h + e.split) - e.split, h2 = h - h1;
-    hi = e.a0_hi + e.a1_hi * h1;
-    const double g = with_low ? h + zl : h;
-    // Estrin's scheme, which shortens the chain of dependent operations.
-    const double gg = g * g;
-    const double q0 = e.a1_lo + e.a2 * g, q1 = e.a3 + e.a4 * g, q2 = e.a5 + e.a6 * g;
-    const double poly = (q0 + gg * q1) + (gg * gg) * (q2 + gg * e.a7);
-    lo = (e.a0_lo + e.a1_hi * (with_low ? h2 + zl : h2)) + g * poly;
+    expansion<with_low>(e, zh - c, zl, hi, lo);
     err = e.bound;
 }
 
@@ -587,6 +560,42 @@ inline void sqrt_dd(double t, double& zh, double& zl)
 // error, and 2 E the rest. (Both enlarged by 2^-11 too, as the table's.)
 constexpr double tail_bound = 0x1.9p-70;
 
+// acos(x) = pi/2 - asin(x) as expansions of its own at c = i/256, i = -128
+// .. 128 (entry i + 128; that of i = 0 is never used), so that up to 1/2
+// acos takes x with its sign and no sum follows the kernel's. asin is odd:
+// at -c the coefficients of its even powers (a0, both halves, a2, a4, a6)
+// change sign and the others and the bound stay. Then pi/2 takes a0's place
+// and every other coefficient changes sign: b0_hi = pi/2_hi - a0_hi is
+// exact (both multiples of 2^-51), and so is b0_hi + b1_hi h1, as it is
+// pi/2_hi less asin's exact leading part, a multiple of 2^-51 below 4: the
+// same bits as pi/2_hi - (a0_hi + a1_hi h1). b0_lo is pi/2_lo - a0_lo
+// rounded, within 2^-104.4, and the two sums of the remainder stand for
+// asin's two and the difference with pi/2_lo after them: each is at most
+// 2^-53.8 larger than the one it replaces (pi/2_lo), so its rounding
+// grows by less than 2^-106, and tail_bound, which has the difference's
+// rounding and more, covers it all. The bound is the entry's plus
+// tail_bound. (Made from the table at compile time: the negations are
+// exact, and the two sums are covered as the run-time ones are.)
+constexpr Entry acos_entry(const Entry& e, bool negative)
+{
+    const double s = negative ? -1.0 : 1.0;  // asin's coefficient of g^k at -c: (-1)^(k+1) that at c
+    return {half_pi_hi + s * -e.a0_hi, half_pi_lo + s * -e.a0_lo, -e.a1_hi, -e.a1_lo, e.split,
+            s * -e.a2, -e.a3, s * -e.a4, -e.a5, s * -e.a6, -e.a7, e.bound + tail_bound};
+}
+struct AcosTable {
+    Entry entry[257];
+};
+constexpr AcosTable make_acos_table()
+{
+    AcosTable t{};
+    for (int i = 1; i <= 128; ++i) {
+        t.entry[128 + i] = acos_entry(table[i - 1], false);
+        t.entry[128 - i] = acos_entry(table[i - 1], true);
+    }
+    return t;
+}
+constexpr AcosTable acos_table = make_acos_table();
+
 // Without floating-point hardware (32-bit ARM, soft float) the fast step
 // never runs (fast_step_usable), and there __builtin_sqrt would be a call to
 // the system's sqrt: there it gives an infinite bound, which decides nothing.
@@ -629,13 +638,23 @@ namespace {
     return;
 #endif
     double zh, zl, sh, sl, err;
-    // Up to 1/2 the kernel takes x with its sign (signed_table) and gives
-    // asin(x) itself: the same bits as sign(x) asin(|x|), so the same
-    // bound, without the products with the sign.
     if (magnitude(x) <= half_bits) {
-        asin_kernel<false, true, true>(x, 0.0, sh, sl, err);
-        hi = half_pi_hi - sh;  // exact
-        lo = half_pi_lo - sl;
+        if (magnitude(x) > series_end_bits) [[likely]] {
+            // x with its sign, in acos_table (see there): the same sums as
+            // the kernel's.
+            const double shifted = x + 0x1.8p+44;
+            const double c = shifted - 0x1.8p+44;
+            // For a negative x, c = -i/256 and the last bits are 512 - i,
+            // which the sum with 128 modulo 512 takes to 128 - i.
+            const Entry& e = acos_table.entry[(std::bit_cast<std::uint64_t>(shifted) + 128) & 0x1ff];
+            expansion<false>(e, x - c, 0.0, hi, lo);
+            bound = e.bound;
+            return;
+        }
+        asin_kernel<false, true>(__builtin_fabs(x), 0.0, sh, sl, err);
+        const double sign = __builtin_copysign(1.0, x);
+        hi = half_pi_hi - sign * sh;  // exact
+        lo = half_pi_lo - sign * sl;
         bound = err + tail_bound;
     } else if (magnitude(x) <= mid_end_bits) {
         asin_mid(__builtin_fabs(x), sh, sl, err);

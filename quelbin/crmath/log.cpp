@@ -13,8 +13,7 @@
 //                  no flag raised
 // A subnormal operand is normalised by shifting its bits.
 //
-// Method. The fast step (rounding to nearest only, see rounding.h) writes
-// x = 2^e m with m in [1, 2) and takes j, the nearest whole number to
+// Method. The fast step writes x = 2^e m with m in [1, 2) and takes j, the nearest whole number to
 // 512 (m - 1), 0 to 512. Entry j of the table holds c_j, a multiple of 2^-10
 // near 1/m (exactly 1 for j = 0 and 1/2 for j = 512), and -log(c_j) as
 // t_hi + t_lo, t_hi a multiple of 2^-42 and t_lo of 2^-96. Then
@@ -38,7 +37,16 @@
 // Fast2Sum between. log10 x is (hi + lo) (1/ln 10 as hi + lo), by Dekker's
 // product.
 //
-// Error bound. Let u = 2^-53. The table generator checks that where
+// log's fast step runs in every rounding mode: all it does exactly is done
+// in integers, or is a conversion or a product by a power of 2 that is exact
+// in any mode, and each of its other operations rounds in the current mode
+// within an ulp, which the bound below counts. So a directed mode costs log
+// no slow step, as it does the others. log10's product with 1/ln 10 is
+// exact to nearest only, and its fast step runs there only
+// (fast_step_usable()).
+//
+// Error bound. Let u be the relative error of one rounding: 2^-52 in any
+// mode for log, 2^-53 to nearest for log10. The table generator checks that where
 // a_hi != 0 |r| <= kappa |log x| with kappa = 0x1.7fbp+1, and |log x| >=
 // 2^-11; where a_hi = 0, log x = log(1 + r) and |r| <= (1 + 2^-10)|log x|.
 // The errors, relative to |r|:
@@ -48,24 +56,26 @@
 //       r^2, r^3, a4 r, the sum with a3 and the product, 4.0033 u of it;
 //       in tail (below rho^4/4.99 |r|) below 9 u of it (eight roundings,
 //       those of p_high relative to its sums, a little above 0.199)
-//                                                           <= 2^-71.41
+//                                           <= 2^-70.41 (2^-71.41 to nearest)
 // and, relative to |log x|:
 //   E4  away from 1, low (exact near 1): t_lo and ln2_lo (within 2^-97
-//       and 2^-97 |e| of their values), the bits of r^2/2 below 2^-96 left
-//       out, and the rounding of low (|low| < 2^-41 + 2^-44 |e|, at most
+//       and 2^-97 |e| of their values) and the bits of r^2/2 below 2^-96
+//       left out, together below 2^-84 |log x| (|log x| >= 2^-11); and the
+//       rounding of low, u |low| (|low| < 2^-41 + 2^-44 |e|, at most
 //       2^-29.8 |log x|; near 1 low is below 2^-61 and r^2/2, at most
-//       2^-31 |log x|)                         <= 2^-83.5, counted as 2^-83
+//       2^-31 |log x|)                 <= 2^-81.6 (2^-82.4 to nearest)
 //   E5  the two sums in lo: u (|lead| + |low|) + u |lo|, with |lead| <=
-//       kappa rho^2 (1/3 + rho/4) |log x| (1 + 5u)          <= 2^-70.83
+//       kappa rho^2 (1/3 + rho/4) |log x| (1 + 5u)
+//                                           <= 2^-69.83 (2^-70.83 to nearest)
 // In all
 //     |hi + lo - log x| <= (kappa (E1 + E2 + E3) + E4 + E5) |log x|
-//                       <= 2^-66.95 |log x|
+//                       <= 2^-66.68 |log x| (2^-66.95 to nearest)
 // (tools/crmath-tables/log_tables.cpp adds these up, and checks the margins
 // below against them). lo and its error are below lambda = 2^-18.83
 // |log x|, so |log x| <= |v_hi| / (1 - lambda). decided_margin() asks for a
 // margin of at least (bound + u |lo|) / (1 - u); with the product |v_hi|
-// margin rounded, log_margin must be at least (2^-66.95 + u lambda) /
-// ((1 - u)^2 (1 - lambda)) = 0x1.1136p-67: it is 0x1.12p-67. For log10 the
+// margin rounded, log_margin must be at least (2^-66.68 + u lambda) /
+// ((1 - u)^2 (1 - lambda)) = 0x1.5033p-67: it is 0x1.51p-67. For log10 the
 // product adds, relative to |log10 x|, u |lo| three times (lo i_hi, its sum
 // with hi i_lo, the sum into p_lo) and at most 2^-75 for the rest
 // (roundings in the Dekker sums, hi i_lo, the term lo i_lo left out):
@@ -697,10 +707,10 @@ inline void square(std::int64_t a, u64& high, u64& low)
 }
 
 // hi + lo approximates log(2^e (1 + fraction 2^-52)), not normalised,
-// |lo| <= 2^-18 |hi|; scale is |v_hi|, and log_margin times it the margin
-// that decided_margin() asks for with hi and lo (see the comment at the
-// top).
-inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, double& scale)
+// |lo| <= 2^-18 |hi|; hi is v_hi, and log_margin times it (of either sign)
+// the margin that decided_margin() asks for with hi and lo (see the comment
+// at the top).
+inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
 {
     using i64 = std::int64_t;
     const unsigned j = unsigned((fraction + (u64(1) << 42)) >> 43);
@@ -746,7 +756,6 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo, 
     const double p_high = (a5 * 0x1p-310 + (a6 * 0x1p-372) * r) + (a7 * 0x1p-434) * s;
     hi = v_hi;
     lo = (s_r * p_low + low) + (s_r * s) * p_high;
-    scale = __builtin_fabs(v_hi);
 }
 
 // (hi + lo) / ln 10 as p_hi + p_lo: Dekker's product of hi, cut by masking
@@ -765,7 +774,7 @@ inline void times_inv_ln10(double hi, double lo, double& p_hi, double& p_lo)
 
 // The margins decided_margin() takes, as multiples of |v_hi| (see the
 // comment at the top).
-constexpr double log_margin = 0x1.12p-67;
+constexpr double log_margin = 0x1.51p-67;
 constexpr double log10_margin = 0x1.3p-67 * 0x1.bdp-2;
 
 // 10^n for n = 0 to 22, by binary exponent (3.32 n rounded down, at most
@@ -794,9 +803,8 @@ bool fast_log(double x, double& hi, double& lo, double& bound)
     u64 fraction;
     if (!positive_finite(std::bit_cast<u64>(x), e, fraction))
         return false;
-    double scale;
-    log_fast_step(e, fraction, hi, lo, scale);
-    bound = log_margin * scale;
+    log_fast_step(e, fraction, hi, lo);
+    bound = log_margin * __builtin_fabs(hi);
     return true;
 }
 
@@ -806,10 +814,10 @@ bool fast_log10(double x, double& hi, double& lo, double& bound)
     u64 fraction;
     if (!positive_finite(std::bit_cast<u64>(x), e, fraction))
         return false;
-    double log_hi, log_lo, scale;
-    log_fast_step(e, fraction, log_hi, log_lo, scale);
+    double log_hi, log_lo;
+    log_fast_step(e, fraction, log_hi, log_lo);
     times_inv_ln10(log_hi, log_lo, hi, lo);
-    bound = log10_margin * scale;
+    bound = log10_margin * __builtin_fabs(log_hi);
     return true;
 }
 
@@ -822,12 +830,13 @@ double log(double x)
         return special(x);
     // The exact result first: fast_step_usable()'s own sums raise inexact.
     // (1, and only 1, has no fraction bits and exponent 0.)
-    if (fraction == 0 && e == 0) [[unlikely]]
-        return 0.0;
-    if (fast_step_usable()) {
-        double hi, lo, scale, result;
-        log_fast_step(e, fraction, hi, lo, scale);
-        if (decided_margin(hi, lo, log_margin * scale, result))
+    // No exact result needs a test of its own: log(1) is +0 from the fast
+    // step in every mode, with no flag (see decided_margin()), and the slow
+    // step has it too.
+    if constexpr (arithmetic_correctly_rounded) {
+        double hi, lo, result;
+        log_fast_step(e, fraction, hi, lo);
+        if (decided_margin(hi, lo, log_margin * hi, result))
             return result;
     }
     return accurate_log(x);
@@ -840,14 +849,15 @@ double log10(double x)
     u64 fraction;
     if (!positive_finite(bits, e, fraction)) [[unlikely]]
         return special(x);
-    // The exact results first: fast_step_usable()'s own sums raise inexact.
+    // The exact results first: fast_step_usable()'s own products raise
+    // inexact.
     if (u64(e) < 74 && powers_of_ten.at[e].bits == bits)
         return powers_of_ten.at[e].n;
     if (fast_step_usable()) {
-        double log_hi, log_lo, scale, hi, lo, result;
-        log_fast_step(e, fraction, log_hi, log_lo, scale);
+        double log_hi, log_lo, hi, lo, result;
+        log_fast_step(e, fraction, log_hi, log_lo);
         times_inv_ln10(log_hi, log_lo, hi, lo);
-        if (decided_margin(hi, lo, log10_margin * scale, result))
+        if (decided_margin(hi, lo, log10_margin * log_hi, result))
             return result;
     }
     return accurate_log10(x);

@@ -8,47 +8,57 @@
 
 namespace quelbin::crmath {
 
+// Whether every double operation is correctly rounded, in every mode: not on
+// 32-bit ARM without floating-point hardware, whose software addition rounds
+// some differences wrongly. There every result comes from the integer step.
+#if defined(__arm__) && defined(__SOFTFP__)
+inline constexpr bool arithmetic_correctly_rounded = false;
+#else
+inline constexpr bool arithmetic_correctly_rounded = true;
+#endif
+
 // Whether the processor's double arithmetic rounds to nearest now, which the
-// error bounds of the fast steps assume (their exact sums and products are
-// exact in that mode only). Not on 32-bit ARM without floating-point
-// hardware, whose software addition rounds some differences wrongly: there
-// every result comes from the integer step. Two products and a sum made at
-// run time (the operand is read through a volatile): 5 (1 + 3 2^-52) =
-// 5 + 3.75 ulp and -2.5 (1 + 3 2^-52) = -(2.5 + 3.75 ulp) round up in
-// magnitude to nearest, the first also upward and the second downward, both
-// down in magnitude toward zero; their sum, exact in every mode, is
-// 2.5 + 2^-49 to nearest, 2.5 + 5 2^-51 upward, 2.5 + 2^-50 downward and
-// 2.5 + 3 2^-51 toward zero. (Cheaper than reading the mode from a control
-// register: x86's stmxcsr alone takes 14 cycles on some processors; and the
-// products leave the adders, which the fast steps keep busiest, to them.)
-// Static, as decided() is, so that each file has its own copy and no symbol
-// of the library names them.
+// error bounds of most fast steps assume (their exact sums and products are
+// exact in that mode only). Two products made at run time, the second of the
+// first (the operand is read through a volatile): 5 (1 + 2^-52) = 5 +
+// 1.25 2^-50 rounds to 5 + 2^-50 in every mode but upward (5 + 2^-49); times
+// 1 + 2^-51 that is 5 + 3.5 2^-50 + 2^-101, which rounds to 5 + 2^-48 to
+// nearest, and to 5 + 3 2^-50 downward and toward zero; upward the product
+// is 5 + 4.5 2^-50 + 2^-100, and rounds to 5 + 5 2^-50. (Cheaper than
+// reading the mode from a control register: x86's stmxcsr alone takes 14
+// cycles on some processors; and the products leave the adders, which the
+// fast steps keep busiest, to them.) Static, as decided() is, so that each
+// file has its own copy and no symbol of the library names them.
 static inline bool fast_step_usable()
 {
-#if defined(__arm__) && defined(__SOFTFP__)
-    return false;
-#else
-    static volatile const double five_in_memory = 5.0;
-    const double five = five_in_memory;
-    return five * 0x1.0000000000003p+0 + five * -0x1.0000000000003p-1 == 0x1.4000000000004p+1;
-#endif
+    if constexpr (!arithmetic_correctly_rounded) {
+        return false;
+    } else {
+        static volatile const double five_in_memory = 5.0;
+        const double five = five_in_memory;
+        return (five * 0x1.0000000000001p+0) * 0x1.0000000000002p+0 == 0x1.4000000000004p+2;
+    }
 }
 
 // hi + lo approximates a result within margin, where the result is
-// neither subnormal nor near the overflow threshold, and margin covers the
-// error bound and the roundings of lo -+ margin below: margin >=
-// (bound + 2^-53 |lo|) / (1 - 2^-53), so that lo - margin rounded is at most
-// lo - bound and lo + margin rounded at least lo + bound. Gives the double
-// that every value within the bound rounds to, to nearest, in result, or
-// false where those values round to two doubles. (Rounding to nearest is
-// monotonic: the two ends rounding alike decide every value between them.)
-// lo need not be below an ulp of hi: hi + lo need not be normalised.
+// neither subnormal nor near the overflow threshold, and margin (of either
+// sign) covers the error bound and the roundings of lo -+ margin below:
+// |margin| >= (bound + u |lo|) / (1 - u), u = 2^-53 to nearest, so that
+// lo - |margin| rounded is at most lo - bound and lo + |margin| rounded at
+// least lo + bound. Gives the double that every value within the bound
+// rounds to in result, or false where those values round to two doubles.
+// (Rounding is monotonic in every mode: the two ends rounding alike decide
+// every value between them; a fast step that runs in a directed mode takes
+// u = 2^-52 here and in its bound.) lo need not be below an ulp of hi:
+// hi + lo need not be normalised. The result is the sum with lo + margin:
+// for hi = lo = margin = +0 (log(1)) that is +0 in every mode, where the
+// other is -0 rounding downward.
 static inline bool decided_margin(double hi, double lo, double margin, double& result)
 {
     const double below = hi + (lo - margin), above = hi + (lo + margin);
     if (below != above)
         return false;
-    result = below;
+    result = above;
     return true;
 }
 

@@ -40,20 +40,35 @@ struct Function {
     bool (*fast)(double, double&, double&, double&);
     double (*routine)(double);
     int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    bool every_mode;  // whether the routine takes its fast step in every rounding mode
 };
 const Function functions[] = {
-    {"log", cr::fast_log, cr::log, mpfr_log},
-    {"log10", cr::fast_log10, cr::log10, mpfr_log10},
+    {"log", cr::fast_log, cr::log, mpfr_log, true},
+    {"log10", cr::fast_log10, cr::log10, mpfr_log10, false},
 };
 
-// Checks the fast step of f at x (a finite x > 0): what decided_margin()
-// relies on, that f(x) lies between hi + (lo - bound) and hi + (lo + bound)
-// with those sums rounded to nearest as there, and a decided result.
-// Returns a description of the first fault, or an empty string.
-std::string check_fast(const Function& f, double x)
+// The rounding modes, with MPFR's names for them.
+struct Mode {
+    int mode;
+    mpfr_rnd_t rnd;
+    const char* name;
+};
+const Mode every_mode[] = {{FE_TONEAREST, MPFR_RNDN, "to nearest"},
+                           {FE_UPWARD, MPFR_RNDU, "upward"},
+                           {FE_DOWNWARD, MPFR_RNDD, "downward"},
+                           {FE_TOWARDZERO, MPFR_RNDZ, "toward zero"}};
+
+bool directed_modes_work();
+
+// Checks the fast step of f at x (a finite x > 0) in the rounding mode m,
+// which is the processor's now: what decided_margin() relies on, that f(x)
+// lies between hi + (lo - bound) and hi + (lo + bound) with those sums
+// rounded as there, and a decided result. Returns a description of the
+// first fault, or an empty string.
+std::string check_fast(const Function& f, double x, const Mode& m = every_mode[0])
 {
-    char where[96];
-    std::snprintf(where, sizeof where, "%s(%a): ", f.name, x);
+    char where[128];
+    std::snprintf(where, sizeof where, "%s(%a) %s: ", f.name, x, m.name);
     double hi, lo, bound;
     if (!f.fast(x, hi, lo, bound))
         return std::string(where) + "the fast step refused the operand";
@@ -86,7 +101,7 @@ std::string check_fast(const Function& f, double x)
     }
     double result;
     if (fault.empty() && cr::decided_margin(hi, lo, bound, result)) {
-        const double nearest = mpfr_get_d(exact, MPFR_RNDN);
+        const double nearest = mpfr_get_d(exact, m.rnd);
         char text[160];
         if (bits_of(result) != bits_of(nearest)) {
             std::snprintf(text, sizeof text, "decided %a, MPFR rounds to %a", result, nearest);
@@ -101,21 +116,31 @@ std::string check_fast(const Function& f, double x)
     return fault;
 }
 
-// Runs check_fast on every operand for both functions, stopping at the
-// first few faults of each.
-void check_all(const std::vector<double>& operands)
+// Runs check_fast on every operand for both functions, in every mode where
+// the function takes its fast step in it (and the processor has the mode),
+// stopping at the first few faults of each.
+void check_function(const Function& f, const std::vector<double>& operands)
 {
-    for (const Function& f : functions) {
+    for (const Mode& m : every_mode) {
+        if (m.mode != FE_TONEAREST && !(f.every_mode && directed_modes_work()))
+            continue;
         int faults = 0;
+        std::fesetround(m.mode);
         for (double x : operands) {
-            const std::string fault = check_fast(f, x);
+            const std::string fault = check_fast(f, x, m);
             if (!fault.empty()) {
                 ADD_FAILURE() << fault;
                 if (++faults == 10)
                     break;
             }
         }
+        std::fesetround(FE_TONEAREST);
     }
+}
+void check_all(const std::vector<double>& operands)
+{
+    for (const Function& f : functions)
+        check_function(f, operands);
 }
 
 TEST(FastLog, BoundOverTheWholeRange)
@@ -192,15 +217,7 @@ TEST(FastLog, BoundOnTheHardestOperands)
             std::printf("no worst cases of %s in %s (or no xz): skipped\n", f.name, QB_WORST_CASES_DIR);
             continue;
         }
-        int faults = 0;
-        for (double x : operands) {
-            const std::string fault = check_fast(f, x);
-            if (!fault.empty()) {
-                ADD_FAILURE() << fault;
-                if (++faults == 10)
-                    break;
-            }
-        }
+        check_function(f, operands);
     }
 }
 

@@ -95,14 +95,16 @@ double min_log(int e, double lo, double hi)
 // The error bound of the fast step (the comment at the top of log.cpp)
 // from rho and kappa as this table has them, and the margins it asks of
 // decided_margin(), as multiples of |v_hi|: for log, and for log10 (times
-// 1/ln 10). Evaluated at 256 bits, whose own errors (relative 2^-250) are
-// far below the gap between these and the constants log.cpp takes.
-void margins(double rho_d, double kappa_d, double& log_margin, double& log10_margin)
+// 1/ln 10). u is the relative error of one rounding: 2^-53 to nearest, 2^-52
+// in every mode (log's fast step runs in every mode, log10's to nearest
+// only). Evaluated at 256 bits, whose own errors (relative 2^-250) are far
+// below the gap between these and the constants log.cpp takes.
+void margins(double rho_d, double kappa_d, long u_exponent, double& log_margin, double& log10_margin)
 {
     // The terms are products and quotients of positive numbers; mpfr's
     // arithmetic at this precision is all that is used.
     Big u, rho(rho_d), kappa(kappa_d), t, a, b, e1, e3, e5, eps, lam, lead, tail, low, eps10;
-    mpfr_set_ui_2exp(u.v, 1, -53, MPFR_RNDN);
+    mpfr_set_ui_2exp(u.v, 1, u_exponent, MPFR_RNDN);
     // E1 = rho^7 / 8 / (1 - rho)
     mpfr_pow_ui(e1.v, rho.v, 7, MPFR_RNDN);
     mpfr_div_ui(e1.v, e1.v, 8, MPFR_RNDN);
@@ -152,11 +154,14 @@ void margins(double rho_d, double kappa_d, double& log_margin, double& log10_mar
     mpfr_mul(b.v, b.v, one_u.v, MPFR_RNDN);
     mpfr_add(e5.v, a.v, b.v, MPFR_RNDN);
     mpfr_mul(e5.v, e5.v, u.v, MPFR_RNDN);
-    // eps = kappa (E1 + E2 + E3) + E4 + E5, E4 = 2^-83.5 < 2^-83
+    // eps = kappa (E1 + E2 + E3) + E4 + E5, E4 = u low + 2^-84 (low's
+    // rounding, and t_lo, ln2_lo and the bits of r^2/2 that low leaves out)
     mpfr_add(eps.v, e1.v, e2.v, MPFR_RNDN);
     mpfr_add(eps.v, eps.v, e3.v, MPFR_RNDN);
     mpfr_mul(eps.v, eps.v, kappa.v, MPFR_RNDN);
-    mpfr_set_ui_2exp(t.v, 1, -83, MPFR_RNDN);
+    mpfr_mul(t.v, u.v, low.v, MPFR_RNDN);
+    mpfr_add(eps.v, eps.v, t.v, MPFR_RNDN);
+    mpfr_set_ui_2exp(t.v, 1, -84, MPFR_RNDN);
     mpfr_add(eps.v, eps.v, t.v, MPFR_RNDN);
     mpfr_add(eps.v, eps.v, e5.v, MPFR_RNDN);
     // lambda' = (lead + low + tail)(1 + u)^2 bounds |lo|; lambda = lambda' + eps bounds lo's value
@@ -188,8 +193,8 @@ void margins(double rho_d, double kappa_d, double& log_margin, double& log10_mar
     mpfr_log(t.v, ten.v, MPFR_RNDN);
     mpfr_div(a.v, a.v, t.v, MPFR_RNDN);
     log10_margin = mpfr_get_d(a.v, MPFR_RNDU);
-    std::fprintf(stderr, "log_tables: error bound 2^%.3f |log x|, 2^%.3f |log10 x|\n",
-                 std::log2(mpfr_get_d(eps.v, MPFR_RNDU)), std::log2(mpfr_get_d(eps10.v, MPFR_RNDU)));
+    std::fprintf(stderr, "log_tables: with u = 2^%ld, error bound 2^%.3f |log x|, 2^%.3f |log10 x|\n",
+                 u_exponent, std::log2(mpfr_get_d(eps.v, MPFR_RNDU)), std::log2(mpfr_get_d(eps10.v, MPFR_RNDU)));
 }
 
 void print_double(double d) { std::printf("%a", d); }
@@ -290,10 +295,11 @@ int main()
         std::fprintf(stderr, "rho %a, kappa %a\n", max_r, max_ratio);
         fail("rho or kappa above the values log.cpp's bound assumes");
     }
-    double log_margin, log10_margin;
-    margins(0x1.7fcp-10, 0x1.7fbp+1, log_margin, log10_margin);
+    double log_margin, log10_margin, unused;
+    margins(0x1.7fcp-10, 0x1.7fbp+1, -52, log_margin, unused);
+    margins(0x1.7fcp-10, 0x1.7fbp+1, -53, unused, log10_margin);
     std::fprintf(stderr, "log_tables: margins asked %a, %a |v_hi|\n", log_margin, log10_margin);
-    if (log_margin > 0x1.12p-67 || log10_margin > 0x1.3p-67 * 0x1.bdp-2)
+    if (log_margin > 0x1.51p-67 || log10_margin > 0x1.3p-67 * 0x1.bdp-2)
         fail("log.cpp's margins below what the error bound asks");
 
     std::printf("// Made by tools/crmath-tables/log_tables.cpp.\n");
