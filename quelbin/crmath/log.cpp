@@ -89,6 +89,11 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#define QUELBIN_CRMATH_FUSED_LOG 1
+#endif
+
 #include "crmath.h"
 #include "log_fast.h"
 #include "rounding.h"
@@ -709,8 +714,10 @@ inline void square(std::int64_t a, u64& high, u64& low)
 // hi + lo approximates log(2^e (1 + fraction 2^-52)), not normalised,
 // |lo| <= 2^-18 |hi|; hi is v_hi, and log_margin times it (of either sign)
 // the margin that decided_margin() asks for with hi and lo (see the comment
-// at the top).
-inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
+// at the top). With fused, the cubic part's products and sums are fused
+// multiply-adds (for a caller built for a processor that has them).
+template <bool fused = false>
+[[gnu::always_inline]] inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
 {
     using i64 = std::int64_t;
     const unsigned j = unsigned((fraction + (u64(1) << 42)) >> 43);
@@ -749,13 +756,21 @@ inline void log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
     // rounding (nothing comes near the subnormals). It joins low in lo,
     // r^3 (a3 + a4 r) first, which is ready first: hi is v_hi as it is, and
     // decided_margin() takes the two unnormalised.
+    // Fused, each multiply-add rounds once where the bound counts the
+    // rounding of a product and that of a sum: the same bound holds.
     const double r = double(r_units);
     const double s = r * r;
     const double s_r = s * r;
-    const double p_low = a3 * 0x1p-186 + (a4 * 0x1p-248) * r;
-    const double p_high = (a5 * 0x1p-310 + (a6 * 0x1p-372) * r) + (a7 * 0x1p-434) * s;
     hi = v_hi;
-    lo = (s_r * p_low + low) + (s_r * s) * p_high;
+    if constexpr (fused) {
+        const double p_low = __builtin_fma(a4 * 0x1p-248, r, a3 * 0x1p-186);
+        const double p_high = __builtin_fma(a7 * 0x1p-434, s, __builtin_fma(a6 * 0x1p-372, r, a5 * 0x1p-310));
+        lo = __builtin_fma(s_r * s, p_high, __builtin_fma(s_r, p_low, low));
+    } else {
+        const double p_low = a3 * 0x1p-186 + (a4 * 0x1p-248) * r;
+        const double p_high = (a5 * 0x1p-310 + (a6 * 0x1p-372) * r) + (a7 * 0x1p-434) * s;
+        lo = (s_r * p_low + low) + (s_r * s) * p_high;
+    }
 }
 
 // (hi + lo) / ln 10 as p_hi + p_lo: Dekker's product of hi, cut by masking
@@ -795,15 +810,75 @@ constexpr auto powers_of_ten = [] {
     return table;
 }();
 
+// log's fast step, then its slow step where the result is undecided, for
+// a finite x > 0 other than 1 (2^e (1 + fraction 2^-52)).
+template <bool fused>
+[[gnu::always_inline]] inline double log_steps(double x, std::int64_t e, u64 fraction)
+{
+    // log(1) needs no test of its own: it is +0 from the fast step in every
+    // mode, with no flag (see decided_margin()), and the slow step has it
+    // too.
+    if constexpr (arithmetic_correctly_rounded) {
+        double hi, lo, result;
+        log_fast_step<fused>(e, fraction, hi, lo);
+        if (decided_margin(hi, lo, log_margin * hi, result))
+            return result;
+    }
+    return accurate_log(x);
+}
+
+// x86-64 processors with fused multiply-adds (and a system that keeps the
+// registers they use) take log's fast step in that form, which is shorter:
+// whether they have them is read once, when the library is loaded (until
+// then, as everywhere else, the step without them runs).
+#ifdef QUELBIN_CRMATH_FUSED_LOG
+bool processor_fuses()
+{
+    unsigned a, b, c, d;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || (c & bit_FMA) == 0 || (c & bit_AVX) == 0 || (c & bit_OSXSAVE) == 0)
+        return false;
+    unsigned xcr0_low, xcr0_high;
+    asm("xgetbv" : "=a"(xcr0_low), "=d"(xcr0_high) : "c"(0));
+    return (xcr0_low & 0x6) == 0x6;  // the XMM and YMM states
+}
+const bool fused_log = processor_fuses();
+
+[[gnu::target("fma")]] double fused_log_steps(double x, std::int64_t e, u64 fraction)
+{
+    return log_steps<true>(x, e, fraction);
+}
+[[gnu::target("fma")]] void fused_log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
+{
+    log_fast_step<true>(e, fraction, hi, lo);
+}
+#endif
+
 }  // namespace
 
-bool fast_log(double x, double& hi, double& lo, double& bound)
+bool fused_log_available()
+{
+#ifdef QUELBIN_CRMATH_FUSED_LOG
+    return fused_log;
+#else
+    return false;
+#endif
+}
+
+bool fast_log(double x, double& hi, double& lo, double& bound, bool fused)
 {
     std::int64_t e;
     u64 fraction;
     if (!positive_finite(std::bit_cast<u64>(x), e, fraction))
         return false;
+#ifdef QUELBIN_CRMATH_FUSED_LOG
+    if (fused)
+        fused_log_fast_step(e, fraction, hi, lo);
+    else
+        log_fast_step(e, fraction, hi, lo);
+#else
+    (void)fused;
     log_fast_step(e, fraction, hi, lo);
+#endif
     bound = log_margin * __builtin_fabs(hi);
     return true;
 }
@@ -830,16 +905,11 @@ double log(double x)
         return special(x);
     // The exact result first: fast_step_usable()'s own sums raise inexact.
     // (1, and only 1, has no fraction bits and exponent 0.)
-    // No exact result needs a test of its own: log(1) is +0 from the fast
-    // step in every mode, with no flag (see decided_margin()), and the slow
-    // step has it too.
-    if constexpr (arithmetic_correctly_rounded) {
-        double hi, lo, result;
-        log_fast_step(e, fraction, hi, lo);
-        if (decided_margin(hi, lo, log_margin * hi, result))
-            return result;
-    }
-    return accurate_log(x);
+#ifdef QUELBIN_CRMATH_FUSED_LOG
+    if (fused_log)
+        return fused_log_steps(x, e, fraction);
+#endif
+    return log_steps<false>(x, e, fraction);
 }
 
 double log10(double x)

@@ -35,16 +35,24 @@ using u64 = std::uint64_t;
 u64 bits_of(double x) { return std::bit_cast<u64>(x); }
 double from_bits(u64 b) { return std::bit_cast<double>(b); }
 
+bool fast_log(double x, double& hi, double& lo, double& bound) { return cr::fast_log(x, hi, lo, bound); }
+bool fused_fast_log(double x, double& hi, double& lo, double& bound)
+{
+    return cr::fast_log(x, hi, lo, bound, true);
+}
+
 struct Function {
-    const char* name;
+    const char* name;  // also that of its list of worst cases
     bool (*fast)(double, double&, double&, double&);
     double (*routine)(double);
     int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     bool every_mode;  // whether the routine takes its fast step in every rounding mode
+    bool fused;       // log's step with fused multiply-adds, checked where the processor has them
 };
 const Function functions[] = {
-    {"log", cr::fast_log, cr::log, mpfr_log, true},
-    {"log10", cr::fast_log10, cr::log10, mpfr_log10, false},
+    {"log", fast_log, cr::log, mpfr_log, true, false},
+    {"log", fused_fast_log, cr::log, mpfr_log, true, true},
+    {"log10", cr::fast_log10, cr::log10, mpfr_log10, false, false},
 };
 
 // The rounding modes, with MPFR's names for them.
@@ -68,7 +76,7 @@ bool directed_modes_work();
 std::string check_fast(const Function& f, double x, const Mode& m = every_mode[0])
 {
     char where[128];
-    std::snprintf(where, sizeof where, "%s(%a) %s: ", f.name, x, m.name);
+    std::snprintf(where, sizeof where, "%s%s(%a) %s: ", f.fused ? "fused " : "", f.name, x, m.name);
     double hi, lo, bound;
     if (!f.fast(x, hi, lo, bound))
         return std::string(where) + "the fast step refused the operand";
@@ -121,6 +129,8 @@ std::string check_fast(const Function& f, double x, const Mode& m = every_mode[0
 // stopping at the first few faults of each.
 void check_function(const Function& f, const std::vector<double>& operands)
 {
+    if (f.fused && !cr::fused_log_available())
+        return;
     for (const Mode& m : every_mode) {
         if (m.mode != FE_TONEAREST && !(f.every_mode && directed_modes_work()))
             continue;
