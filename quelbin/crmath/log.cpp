@@ -810,11 +810,15 @@ constexpr auto powers_of_ten = [] {
     return table;
 }();
 
-// log's fast step, then its slow step where the result is undecided, for
-// a finite x > 0 other than 1 (2^e (1 + fraction 2^-52)).
+// log(x): its special cases, then its fast step and, where the result is
+// undecided, its slow step.
 template <bool fused>
-[[gnu::always_inline]] inline double log_steps(double x, std::int64_t e, u64 fraction)
+[[gnu::always_inline]] inline double log_of(double x)
 {
+    std::int64_t e;
+    u64 fraction;
+    if (!positive_finite(std::bit_cast<u64>(x), e, fraction)) [[unlikely]]
+        return special(x);
     // log(1) needs no test of its own: it is +0 from the fast step in every
     // mode, with no flag (see decided_margin()), and the slow step has it
     // too.
@@ -843,10 +847,7 @@ bool processor_fuses()
 }
 const bool fused_log = processor_fuses();
 
-[[gnu::target("fma")]] double fused_log_steps(double x, std::int64_t e, u64 fraction)
-{
-    return log_steps<true>(x, e, fraction);
-}
+[[gnu::target("fma")]] double fused_log_of(double x) { return log_of<true>(x); }
 [[gnu::target("fma")]] void fused_log_fast_step(std::int64_t e, u64 fraction, double& hi, double& lo)
 {
     log_fast_step<true>(e, fraction, hi, lo);
@@ -898,18 +899,11 @@ bool fast_log10(double x, double& hi, double& lo, double& bound)
 
 double log(double x)
 {
-    const u64 bits = std::bit_cast<u64>(x);
-    std::int64_t e;
-    u64 fraction;
-    if (!positive_finite(bits, e, fraction)) [[unlikely]]
-        return special(x);
-    // The exact result first: fast_step_usable()'s own sums raise inexact.
-    // (1, and only 1, has no fraction bits and exponent 0.)
 #ifdef QUELBIN_CRMATH_FUSED_LOG
     if (fused_log)
-        return fused_log_steps(x, e, fraction);
+        return fused_log_of(x);
 #endif
-    return log_steps<false>(x, e, fraction);
+    return log_of<false>(x);
 }
 
 double log10(double x)
