@@ -880,7 +880,7 @@ bool fast_log(double x, double& hi, double& lo, double& bound, bool fused)
     (void)fused;
     log_fast_step(e, fraction, hi, lo);
 #endif
-    bound = log_margin * __builtin_fabs(hi);
+    bound = __builtin_fabs(log_margin * hi);  // the routine's margin, rounded as there
     return true;
 }
 
@@ -893,7 +893,7 @@ bool fast_log10(double x, double& hi, double& lo, double& bound)
     double log_hi, log_lo;
     log_fast_step(e, fraction, log_hi, log_lo);
     times_inv_ln10(log_hi, log_lo, hi, lo);
-    bound = log10_margin * __builtin_fabs(log_hi);
+    bound = __builtin_fabs(log10_margin * log_hi);
     return true;
 }
 

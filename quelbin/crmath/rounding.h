@@ -10,8 +10,10 @@ namespace quelbin::crmath {
 
 // Whether every double operation is correctly rounded, in every mode: not on
 // 32-bit ARM without floating-point hardware, whose software addition rounds
-// some differences wrongly. There every result comes from the integer step.
-#if defined(__arm__) && defined(__SOFTFP__)
+// some differences wrongly, nor where doubles are evaluated in a wider format
+// (x87 arithmetic, which the library's 32-bit x86 build does not use), whose
+// results are rounded twice. There every result comes from the integer step.
+#if (defined(__arm__) && defined(__SOFTFP__)) || (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0)
 inline constexpr bool arithmetic_correctly_rounded = false;
 #else
 inline constexpr bool arithmetic_correctly_rounded = true;

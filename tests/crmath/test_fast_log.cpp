@@ -26,6 +26,7 @@
 #include "crmath/crmath.h"
 #include "crmath/log_fast.h"
 #include "crmath/rounding.h"
+#include "fenv_probe.h"
 
 namespace {
 
@@ -65,8 +66,6 @@ const Mode every_mode[] = {{FE_TONEAREST, MPFR_RNDN, "to nearest"},
                            {FE_UPWARD, MPFR_RNDU, "upward"},
                            {FE_DOWNWARD, MPFR_RNDD, "downward"},
                            {FE_TOWARDZERO, MPFR_RNDZ, "toward zero"}};
-
-bool directed_modes_work();
 
 // Checks the fast step of f at x (a finite x > 0) in the rounding mode m,
 // which is the processor's now: what decided_margin() relies on, that f(x)
@@ -132,7 +131,7 @@ void check_function(const Function& f, const std::vector<double>& operands)
     if (f.fused && !cr::fused_log_available())
         return;
     for (const Mode& m : every_mode) {
-        if (m.mode != FE_TONEAREST && !(f.every_mode && directed_modes_work()))
+        if (m.mode != FE_TONEAREST && !(f.every_mode && qbtest::directed_rounding_works()))
             continue;
         int faults = 0;
         std::fesetround(m.mode);
@@ -231,6 +230,29 @@ TEST(FastLog, BoundOnTheHardestOperands)
     }
 }
 
+// The probe of the rounding mode that the other fast steps ask, in a
+// function of its own, so that the compiler cannot move its products across
+// the mode's changes (its operand is volatile: the call cannot be moved).
+[[gnu::noinline]] bool probe() { return cr::fast_step_usable(); }
+bool probe_in(int mode)
+{
+    std::fesetround(mode);
+    const bool usable = probe();
+    std::fesetround(FE_TONEAREST);
+    return usable;
+}
+
+TEST(FastStepProbe, UsableToNearestOnly)
+{
+    EXPECT_EQ(probe_in(FE_TONEAREST), cr::arithmetic_correctly_rounded);
+    if (!qbtest::directed_rounding_works()) {
+        std::printf("%s: directed modes skipped\n", qbtest::no_directed_rounding);
+        return;
+    }
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO})
+        EXPECT_FALSE(probe_in(mode)) << mode;
+}
+
 TEST(FastLog, RefusesTheSpecialCases)
 {
     for (const Function& f : functions) {
@@ -252,29 +274,6 @@ const char* mode_name(int mode)
     return mode == FE_TONEAREST ? "to nearest" : mode == FE_UPWARD ? "upward" : mode == FE_DOWNWARD ? "downward" : "toward zero";
 }
 constexpr int checked_flags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
-
-// Whether this processor takes a directed rounding mode and raises flags
-// (not so with software floating point): found out, not assumed.
-bool directed_modes_work()
-{
-    volatile double one = 1, three = 3;
-    std::fesetround(FE_UPWARD);
-    const double up = one / three;
-    std::fesetround(FE_DOWNWARD);
-    const double down = one / three;
-    std::fesetround(FE_TONEAREST);
-    return up != down;
-}
-bool flags_work()
-{
-    volatile double zero = 0;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double nan = zero / zero;
-    (void)nan;
-    const bool raised = std::fetestexcept(FE_INVALID) != 0;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    return raised;
-}
 
 enum class Expect { bits, invalid_nan };
 struct SpecialCase {
@@ -321,7 +320,7 @@ const SpecialCase special_cases[] = {
 
 TEST(LogSpecialCases, EveryMode)
 {
-    const bool directed = directed_modes_work(), flags = flags_work();
+    const bool directed = qbtest::directed_rounding_works(), flags = qbtest::arithmetic_raises_flags();
     if (!directed || !flags)
         std::printf("directed modes %s, flags %s on this processor: those checks skipped\n",
                     directed ? "work" : "do not work", flags ? "work" : "do not work");
@@ -355,7 +354,7 @@ TEST(LogSpecialCases, PowersOfTenAreExact)
 {
     // log10(10^n) = n for n = 0 to 22, every exact power of ten among the
     // doubles, with no flag (not even inexact), in every mode.
-    const bool directed = directed_modes_work(), flags = flags_work();
+    const bool directed = qbtest::directed_rounding_works(), flags = qbtest::arithmetic_raises_flags();
     for (int mode : modes) {
         if (mode != FE_TONEAREST && !directed)
             continue;
