@@ -13,10 +13,11 @@
 //                  no flag raised
 // A subnormal operand is normalised by shifting its bits.
 //
-// Method. The fast step writes x = 2^e m with m in [1, 2) and takes j, the nearest whole number to
-// 512 (m - 1), 0 to 512. Entry j of the table holds c_j, a multiple of 2^-10
-// near 1/m (exactly 1 for j = 0 and 1/2 for j = 512), and -log(c_j) as
-// t_hi + t_lo, t_hi a multiple of 2^-42 and t_lo of 2^-96. Then
+// Method. The fast step writes x = 2^e m with m in [1, 2) and takes j, the
+// nearest whole number to 512 (m - 1), 0 to 512. Entry j of the table holds
+// c_j, a multiple of 2^-10 near 1/m (exactly 1 for j = 0 and 1/2 for
+// j = 512), and -log(c_j) as t_hi + t_lo, t_hi a multiple of 2^-42 and t_lo
+// of 2^-96. Then
 //     log x = e log 2 - log c_j + log(1 + r),  r = m c_j - 1,
 // where |r| <= rho = 0x1.7fcp-10, and
 //     log(1 + r) = r - r^2/2 + r^3 p(r)
@@ -40,8 +41,8 @@
 // log's fast step runs in every rounding mode: all it does exactly is done
 // in integers, or is a conversion or a product by a power of 2 that is exact
 // in any mode, and each of its other operations rounds in the current mode
-// within an ulp, which the bound below counts. So a directed mode costs log
-// no slow step, as it does the others. log10's product with 1/ln 10 is
+// within an ulp, which the bound below counts. So in a directed mode log
+// takes no slow step, where the others do. log10's product with 1/ln 10 is
 // exact to nearest only, and its fast step runs there only
 // (fast_step_usable()).
 //
