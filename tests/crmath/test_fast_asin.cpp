@@ -24,6 +24,7 @@
 #include "crmath/asin_fast.h"
 #include "crmath/crmath.h"
 #include "crmath/rounding.h"
+#include "modes.h"
 
 namespace {
 
@@ -186,15 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Crmath, FastStep, ::testing::ValuesIn(functions),
 // The routines' own cases, in each rounding mode: results by bit pattern
 // against MPFR's (with the double's exponent range, subnormals included),
 // and the flags C asks for.
-struct Mode {
-    int fenv;
-    mpfr_rnd_t mpfr;
-    const char* name;
-};
-const Mode modes[] = {{FE_TONEAREST, MPFR_RNDN, "to nearest"},
-                      {FE_UPWARD, MPFR_RNDU, "upward"},
-                      {FE_DOWNWARD, MPFR_RNDD, "downward"},
-                      {FE_TOWARDZERO, MPFR_RNDZ, "towards zero"}};
+using qbtest::Mode;
+constexpr const auto& modes = qbtest::rounding_modes;
 
 struct Expected {
     double value;
@@ -243,7 +237,7 @@ TEST(CrmathAsin, SpecialCasesInEveryMode)
         for (const Function& f : functions) {
             for (double magnitude : special_operands) {
                 for (double x : {magnitude, -magnitude}) {
-                    const Expected e = reference(f.exact, x, mode.mpfr);
+                    const Expected e = reference(f.exact, x, mode.rnd);
                     // The routines' own results in the directed modes come
                     // from the slow step, which is tested on its own; the
                     // special cases above are the routines' own.
@@ -325,7 +319,7 @@ TEST(CrmathAsin, DirectedModesAgreeWithMpfr)
             for (const Mode& mode : modes) {
                 if (mode.fenv == FE_TONEAREST)
                     continue;
-                const Expected e = reference(f.exact, x, mode.mpfr);
+                const Expected e = reference(f.exact, x, mode.rnd);
                 std::fesetround(mode.fenv);
                 const double y = f.routine(through_memory(x));
                 std::fesetround(saved);

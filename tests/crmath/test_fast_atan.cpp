@@ -28,6 +28,7 @@
 #include "crmath/crmath.h"
 #include "fenv_probe.h"
 #include "crmath/rounding.h"
+#include "modes.h"
 
 namespace cr = quelbin::crmath;
 
@@ -328,15 +329,8 @@ TEST(FastAtan2, BoundHoldsOnHardestCases)
 }
 
 // The special values in every mode: a mode, its MPFR name.
-struct Mode {
-    int fe;
-    mpfr_rnd_t rnd;
-    const char* name;
-};
-const Mode modes[] = {{FE_TONEAREST, MPFR_RNDN, "to nearest"},
-                      {FE_UPWARD, MPFR_RNDU, "upward"},
-                      {FE_DOWNWARD, MPFR_RNDD, "downward"},
-                      {FE_TOWARDZERO, MPFR_RNDZ, "toward zero"}};
+using qbtest::Mode;
+constexpr const auto& modes = qbtest::rounding_modes;
 
 const double quiet_nan = from_bits(0x7ff8000000000123), signalling_nan = from_bits(0x7ff0000000000123);
 
@@ -357,13 +351,13 @@ void check_in_all_modes(const std::vector<std::vector<double>>& operands, Call c
 {
     const bool directed = qbtest::directed_rounding_works(), flags = qbtest::exception_flags_kept();
     for (const Mode& mode : modes) {
-        if (mode.fe != FE_TONEAREST && !directed)
+        if (mode.fenv != FE_TONEAREST && !directed)
             continue;
         for (const auto& o : operands) {
             char what[160];
             std::snprintf(what, sizeof what, "(%a, %a) %s", o[0], o.size() > 1 ? o[1] : 0.0, mode.name);
             std::feclearexcept(FE_ALL_EXCEPT);
-            std::fesetround(mode.fe);
+            std::fesetround(mode.fenv);
             const double r = call(o);
             std::fesetround(FE_TONEAREST);
             const int raised = std::fetestexcept(FE_ALL_EXCEPT);

@@ -27,6 +27,7 @@
 #include "crmath/log_fast.h"
 #include "crmath/rounding.h"
 #include "fenv_probe.h"
+#include "modes.h"
 
 namespace {
 
@@ -56,23 +57,14 @@ const Function functions[] = {
     {"log10", cr::fast_log10, cr::log10, mpfr_log10, false, false},
 };
 
-// The rounding modes, with MPFR's names for them.
-struct Mode {
-    int mode;
-    mpfr_rnd_t rnd;
-    const char* name;
-};
-const Mode every_mode[] = {{FE_TONEAREST, MPFR_RNDN, "to nearest"},
-                           {FE_UPWARD, MPFR_RNDU, "upward"},
-                           {FE_DOWNWARD, MPFR_RNDD, "downward"},
-                           {FE_TOWARDZERO, MPFR_RNDZ, "toward zero"}};
+using qbtest::Mode;
 
 // Checks the fast step of f at x (a finite x > 0) in the rounding mode m,
 // which is the processor's now: what decided_margin() relies on, that f(x)
 // lies between hi + (lo - bound) and hi + (lo + bound) with those sums
 // rounded as there, and a decided result. Returns a description of the
 // first fault, or an empty string.
-std::string check_fast(const Function& f, double x, const Mode& m = every_mode[0])
+std::string check_fast(const Function& f, double x, const Mode& m = qbtest::rounding_modes[0])
 {
     char where[128];
     std::snprintf(where, sizeof where, "%s%s(%a) %s: ", f.fused ? "fused " : "", f.name, x, m.name);
@@ -130,11 +122,11 @@ void check_function(const Function& f, const std::vector<double>& operands)
 {
     if (f.fused && !cr::fused_log_available())
         return;
-    for (const Mode& m : every_mode) {
-        if (m.mode != FE_TONEAREST && !(f.every_mode && qbtest::directed_rounding_works()))
+    for (const Mode& m : qbtest::rounding_modes) {
+        if (m.fenv != FE_TONEAREST && !(f.every_mode && qbtest::directed_rounding_works()))
             continue;
         int faults = 0;
-        std::fesetround(m.mode);
+        std::fesetround(m.fenv);
         for (double x : operands) {
             const std::string fault = check_fast(f, x, m);
             if (!fault.empty()) {
@@ -268,11 +260,6 @@ TEST(FastLog, RefusesTheSpecialCases)
 // ---------------------------------------------------------------------------
 // Special cases in every rounding mode: the result's bits and the flags.
 // ---------------------------------------------------------------------------
-const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
-const char* mode_name(int mode)
-{
-    return mode == FE_TONEAREST ? "to nearest" : mode == FE_UPWARD ? "upward" : mode == FE_DOWNWARD ? "downward" : "toward zero";
-}
 constexpr int checked_flags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
 
 enum class Expect { bits, invalid_nan };
@@ -324,11 +311,11 @@ TEST(LogSpecialCases, EveryMode)
     if (!directed || !flags)
         std::printf("directed modes %s, flags %s on this processor: those checks skipped\n",
                     directed ? "work" : "do not work", flags ? "work" : "do not work");
-    for (int mode : modes) {
-        if (mode != FE_TONEAREST && !directed)
+    for (const Mode& mode : qbtest::rounding_modes) {
+        if (mode.fenv != FE_TONEAREST && !directed)
             continue;
         for (const SpecialCase& c : special_cases) {
-            std::fesetround(mode);
+            std::fesetround(mode.fenv);
             std::feclearexcept(FE_ALL_EXCEPT);
             const double result = call(c.function, from_bits(c.operand));
             const int raised = std::fetestexcept(checked_flags);
@@ -336,7 +323,7 @@ TEST(LogSpecialCases, EveryMode)
             const auto where = [&] {
                 char text[96];
                 std::snprintf(text, sizeof text, "%s(%016llx), %s", c.function,
-                              (unsigned long long)c.operand, mode_name(mode));
+                              (unsigned long long)c.operand, mode.name);
                 return std::string(text);
             };
             if (c.kind == Expect::bits)
@@ -355,19 +342,19 @@ TEST(LogSpecialCases, PowersOfTenAreExact)
     // log10(10^n) = n for n = 0 to 22, every exact power of ten among the
     // doubles, with no flag (not even inexact), in every mode.
     const bool directed = qbtest::directed_rounding_works(), flags = qbtest::arithmetic_raises_flags();
-    for (int mode : modes) {
-        if (mode != FE_TONEAREST && !directed)
+    for (const Mode& mode : qbtest::rounding_modes) {
+        if (mode.fenv != FE_TONEAREST && !directed)
             continue;
         double power = 1;
         for (int n = 0; n <= 22; ++n, power *= 10) {
-            std::fesetround(mode);
+            std::fesetround(mode.fenv);
             std::feclearexcept(FE_ALL_EXCEPT);
             const double result = call("log10", power);
             const int raised = std::fetestexcept(checked_flags);
             std::fesetround(FE_TONEAREST);
-            EXPECT_EQ(bits_of(result), bits_of(double(n))) << "10^" << n << ", " << mode_name(mode);
+            EXPECT_EQ(bits_of(result), bits_of(double(n))) << "10^" << n << ", " << mode.name;
             if (flags) {
-                EXPECT_EQ(raised, 0) << "10^" << n << ", " << mode_name(mode);
+                EXPECT_EQ(raised, 0) << "10^" << n << ", " << mode.name;
             }
         }
     }
